@@ -138,6 +138,17 @@ alg_expr_node* lr_signum_rule(alg_expr_node* f, alg_expr_node* x, alg_expr_node*
     return value;
 }
 
+// The sign u keeps as it tends to 0, read from 1/u: 1 where 1/u tends to
+// +infinity, -1 where to -infinity, 0 where neither is found.
+int lr_sign_of_vanishing(const alg_expr_node* u, const alg_expr_node* x, const alg_expr_node* a,
+                         const alg_expr_node* d, int depth, int pass) {
+    alg_expr_node* r = alg_limit_dispatch(alg_expression_divided_by_expression(alg_one(), alg_copy(u)), alg_copy(x),
+                                          alg_copy(a), alg_copy(d), depth + 1, pass);
+    const int sign = alg_limit_unusable(r) ? 0 : alg_is_infinity(r) ? 1 : alg_is_minus_infinity(r) ? -1 : 0;
+    alg_delete(r);
+    return sign;
+}
+
 alg_expr_node* lr_ln_rule(alg_expr_node* f, alg_expr_node* x, alg_expr_node* a, alg_expr_node* d, int depth,
                           int pass) {
     const alg_expr_node* u = f->first;
@@ -177,6 +188,12 @@ alg_expr_node* lr_ln_rule(alg_expr_node* f, alg_expr_node* x, alg_expr_node* a, 
     } else if (u->tag == TAG_ABS) {
         alg_delete(t);
         value = alg_minus_infinity();
+    } else if (const int sign = alg_limit_is_infinity(a) ? lr_sign_of_vanishing(u, x, a, d, depth, pass) : 0) {
+        // At an infinity the derivatives of u tend to 0 as well, and the
+        // tests on them below gave ln(1/ln(x)) Undefined and ln(-1/ln(x))
+        // -infinity in real mode: 1/u tells the side u reaches 0 from.
+        alg_delete(t);
+        value = sign > 0 ? alg_minus_infinity() : with_zero();
     } else {
         alg_delete(t);
         alg_expr_node* s = alg_limit_dispatch(alg_derivativeABS(alg_copy(u), x), alg_copy(x), alg_copy(a),
@@ -532,6 +549,14 @@ alg_expr_node* alg_limit_nonserious(alg_expr_node* f, alg_expr_node* x, alg_expr
     alg_expr_node* p = nullptr;
     alg_delete(alg_split_constant_top(f, x, &c, &p, alg_contains_var));
     if (pass == 0) p = alg_limit_combine_logs(p, x, a, d);
+    if (pass == 0 && p && p->tag == TAG_TIMES) {
+        // A factor that is a difference of logarithms merges as one: kept
+        // apart, x ln(x) (ln(ln(x+1)) - ln(ln(x))) expanded past the memory.
+        for (int i = 1; i <= p->count; ++i) {
+            alg_expr_node** slot = lr_slot(p, i);
+            if ((*slot)->tag == TAG_PLUS && alg_contains_var(*slot, x)) *slot = alg_limit_combine_logs(*slot, x, a, d);
+        }
+    }
     p = alg_limit_result_eval(alg_expand(p));
     if (alg_type_is_present(p, TAG_POWER)) p = lr_merge_same_exponents(p, x);
     if (pass == 0) {

@@ -934,3 +934,38 @@ TEST_F(LimitTest, HospitalStepsOnlyOnIndeterminateQuotients) {
          "lim(2.718281828^x*sin(1/ln(x)),x,inf)", nullptr},
     });
 }
+
+// Guards sums at infinity whose slower term is a logarithm of a logarithm:
+// taken as the logarithm of a product, ln(1/ln(x)) came up, and the sign
+// tests on the derivatives of 1/ln(x), which tend to 0 at infinity, ended in
+// ln(0) and the answer Undefined. Values by sympy's limit.
+TEST_F(LimitTest, SumsWithLogarithmsOfLogarithmsAtInfinity) {
+    ExpectPrinted({
+        {"lim(x-ln(ln(x)),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {"lim(" CT_E "^x-ln(ln(x)),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {"lim(" ROOT "(x)-ln(ln(x+1)),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {"lim(ln(x)^2-2*ln(ln(x+1)),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {"lim(x*ln(x)-ln(ln(x+1)),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {"lim(ln(1/ln(x)),x," CT_INF ")", "-inf", nullptr, "-inf", nullptr},
+        // Already right: the logarithm wins, or the argument turns negative.
+        {"lim(ln(ln(x))-ln(x),x," CT_INF ")", "-inf", nullptr, "-inf", nullptr},
+        {"lim(ln(-1/ln(x)),x," CT_INF ")", "Undefined", "-inf", "Undefined", "-inf"},
+    });
+}
+
+// Guards products with a difference of logarithms that tends to 0 at
+// infinity: expanded term by term, x*ln(x)*(ln(ln(x+1)) - ln(ln(x))) ran
+// out of memory. The difference is ln(1 + ln(1+1/x)/ln(x)) ~ 1/(x ln(x)).
+// Values by sympy's limit, and for x^2 times it (~ x/ln(x)) by that estimate.
+TEST_F(LimitTest, ProductsWithDifferencesOfLogarithmsAtInfinity) {
+    ExpectPrinted({
+        {"lim(x*ln(x)*(ln(ln(x+1))-ln(ln(x))),x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim(x*ln(x)*(ln(ln(x+2))-ln(ln(x))),x," CT_INF ")", "2", nullptr, "2", nullptr},
+        {"lim(ln(x)*(ln(ln(x+1))-ln(ln(x))),x," CT_INF ")", "0", nullptr, "0", nullptr},
+        {"lim(x^2*(ln(ln(x+1))-ln(ln(x))),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {"lim(x*ln(x)^2*(ln(ln(x+1))-ln(ln(x))),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        // Already right.
+        {"lim(x*(ln(ln(x+1))-ln(ln(x))),x," CT_INF ")", "0", nullptr, "0", nullptr},
+        {"lim(x*(ln(x+1)-ln(x)),x," CT_INF ")", "1", nullptr, "1", nullptr},
+    });
+}
