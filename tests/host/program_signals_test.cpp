@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -89,6 +90,11 @@ TEST(ProgramSignals, EndsWhenItsDisplayGoesAway) {
     ASSERT_TRUE(shown) << program.log.constData();
     EXPECT_TRUE(program.process.waitForFinished(host_test::kGenerousMs))
         << "the program hangs after its display went away";
+    // What it held as the running instance is given back: a segment left
+    // behind is taken for a running instance by a later start whose key
+    // happens to come out the same.
+    EXPECT_EQ(QDir(program.home).entryList({"qipc_sharedmemory_*"}, QDir::Files | QDir::Hidden).join(' ').toStdString(),
+              "");
 }
 
 } // namespace program_signals_test
