@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cstdlib>
 #include <cstring>
 
 #include <unistd.h>
@@ -16,6 +17,19 @@
 #include "runtime/Singleton.h"
 
 bool Is_USA() { return false; }
+
+namespace {
+// The segment this instance made. The program can end through exit() with
+// the application never destroyed (the windowing library does so when the
+// display goes away); the segment is released then too, or a later start
+// whose key comes out the same could take it for a running instance.
+QSharedMemory* gOwnSegment = nullptr;
+
+void releaseOwnSegment() {
+    if (gOwnSegment) gOwnSegment->detach();
+    gOwnSegment = nullptr;
+}
+} // namespace
 
 QString SingleApplication::SegmentKey(const QString& name) {
     // The segment's name space is shared by all users of the machine; the
@@ -41,6 +55,9 @@ SingleApplication::SingleApplication(int& argc, char** argv, const QString& name
         static_cast<char*>(sharedMemory.data())[0] = 0;
         sharedMemory.unlock();
         running = false;
+        gOwnSegment = &sharedMemory;
+        static const bool released = std::atexit(releaseOwnSegment) == 0;
+        (void)released;
         // Told by a later instance where the system allows; looking every
         // 200 ms otherwise. A message left before the pipe was there is
         // read once the loop runs.
@@ -66,7 +83,9 @@ SingleApplication::SingleApplication(int& argc, char** argv, const QString& name
     }
 }
 
-SingleApplication::~SingleApplication() = default;
+SingleApplication::~SingleApplication() {
+    if (gOwnSegment == &sharedMemory) gOwnSegment = nullptr;
+}
 
 bool SingleApplication::sendMessage(const QString& text) {
     if (!running) return false;

@@ -21,7 +21,11 @@
 #include "toolkit/kit/KitThing.h"
 
 HandOverState& handOver() {
-    static HandOverState state;
+    // Never destroyed: when the process ends through exit() (the windowing
+    // system does so when the display goes away) the calculator thread may
+    // still wait on these conditions, and destroying a condition that has
+    // a waiter blocks for ever, so the program would never end.
+    static HandOverState& state = *new HandOverState;
     return state;
 }
 

@@ -55,7 +55,8 @@ public:
         env.insert("XDG_CONFIG_HOME", home + "/config");
         env.insert("XDG_DATA_HOME", home + "/data");
         env.insert("TMPDIR", home);
-        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("QT_QPA_PLATFORM", platform);
+        if (!display.isEmpty()) env.insert("DISPLAY", display);
         env.insert("QT_LOGGING_RULES", "quandrel.startup=true;quandrel.dialogs=true");
         // What is looked at is how the program ends, not what it leaves.
         env.insert("ASAN_OPTIONS", "detect_leaks=0");
@@ -93,6 +94,9 @@ public:
 
     QTemporaryDir dir;
     QString home;
+    // Where its windows go: offscreen unless a test gives an X display.
+    QString platform = "offscreen";
+    QString display;
     QProcess process;
     QByteArray log;
 };
