@@ -93,6 +93,9 @@ struct Need {
 };
 
 const Need kNeeds[] = {
+    // The maps act on the figures selected: a cancelled one leaves them.
+    {"GEOMETRY", "Draw > Construct > Translation", Before::FigureSelected},
+    {"GEOMETRY", "Draw > Construct > General Transform", Before::FigureSelected},
     {"GEOMETRY", "Draw > ", Before::Nothing, ShowsAt::NextTapOnDrawing},
     {"GEOMETRY", "Edit > Undo/Redo", Before::PointDrawn},
     {"GEOMETRY", "Edit > Show All", Before::FigureHidden},
@@ -463,7 +466,8 @@ const std::string kBindingChecks[] = {"NoExceptionShown",        "EntryShownWher
                                       "TapChangedSomething",     "EveryEntryStillInItsMenu",
                                       "EntryEnabledForTheWalk",  "NoTextTallerOrUndrawable",
                                       "TextInTheLanguage",       "DrawnTextInsideItsPlace",
-                                      "EntryDoesWhatItsLabelSays", "OkClosesTheDialog"};
+                                      "EntryDoesWhatItsLabelSays", "OkClosesTheDialog",
+                                      "OkKeepsWhatWasTyped",     "CancelKeepsTheData"};
 
 inline bool Binds(const std::string& check) {
     return std::find(std::begin(kBindingChecks), std::end(kBindingChecks), check) != std::end(kBindingChecks);
