@@ -43,6 +43,7 @@ struct Data {
     int figures = -1;  // the geometry drawing's figures; -1 when none is in front
     bool listFound = false;
     std::vector<std::string> list;  // the list editor's column under the cursor, as shown
+    int listLine = 0;               // the cursor's line in it, whose cell may show its edit
     Table table;
     SheetColumn sheet;
 };
@@ -102,6 +103,7 @@ inline Data Read() {
     Data d;
     d.figures = Figures();
     d.listFound = listplace::ShownColumn(&d.list);
+    if (d.listFound) d.listLine = listplace::Read().line;
     d.table = ReadTable();
     d.sheet = ReadSheet();
     return d;
@@ -113,12 +115,24 @@ inline std::string Joined(const std::vector<std::string>& texts) {
     return out;
 }
 
+// The cell under the cursor may show the edit the walk's digit left (the
+// entry's Esc ends it) before or after: the other cells are compared.
+inline bool ListChanged(const Data& before, const Data& after) {
+    const size_t n = std::max(before.list.size(), after.list.size());
+    for (size_t i = 0; i < n; ++i) {
+        const int line = static_cast<int>(i) + 1;
+        if (line == before.listLine || line == after.listLine) continue;
+        if (i >= before.list.size() || i >= after.list.size() || before.list[i] != after.list[i]) return true;
+    }
+    return false;
+}
+
 // What a cancelled dialog changed of the data; "" when nothing.
 inline std::string Changed(const Data& before, const Data& after) {
     if (before.figures >= 0 && after.figures >= 0 && before.figures != after.figures)
         return "the drawing held " + std::to_string(before.figures) + " figures and holds " +
                std::to_string(after.figures);
-    if (before.listFound && after.listFound && before.list != after.list)
+    if (before.listFound && after.listFound && ListChanged(before, after))
         return "the list read " + Joined(before.list) + " and reads " + Joined(after.list);
     if (before.table.found && after.table.found && before.table.firstRow == after.table.firstRow &&
         before.table.rows != after.table.rows)

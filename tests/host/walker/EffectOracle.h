@@ -38,7 +38,7 @@ const Promise kPromises[] = {
     {"STAT", "toolbar button 2005", Effect::SortAscending},
     {"STAT", "toolbar button 2006", Effect::SortDescending},
     // The sheet's Sort asks the order; OK takes its default, ascending.
-    {"SHEET", "Edit > Sort", Effect::SortAscending},
+    {"SHEET", "Sort/Search > Sort", Effect::SortAscending},
     // The cell, the table's row under the cursor.
     {"STAT", "Edit > Delete > Cell", Effect::Delete},
     {"GRAPHT", "T-Fact > Delete", Effect::Delete},

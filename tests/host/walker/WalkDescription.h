@@ -76,6 +76,8 @@ enum class Before {
     ScatterChart,
     BoxChart,
     ChartRegression,
+    RowUnlikeTheNext,
+    UnsortedCells,
 };
 // Where an entry shows what it did: on the screen at once, at the next
 // tap on the drawing (a drawing tool), in its own menu when it opens
@@ -143,6 +145,8 @@ const Need kNeeds[] = {
     {"SHEET", "Edit > Delete > ", Before::CellsSelected},
     {"SHEET", "Edit > Insert > Rows", Before::CellsSelected},
     {"SHEET", "Edit > Paste", Before::CellsCopied},
+    // Sort acts on the block marked: one out of order, apart from the others.
+    {"SHEET", "Edit > Sort/Search > Sort", Before::UnsortedCells},
     {"SHEET", "Graph > Column Series", Before::RowSeries, ShowsAt::ItsMenu},
     {"SHEET", "Edit > Format > Color Link", Before::Nothing, ShowsAt::ItsMenu},
     {"SHEET", "Edit > Format > AutoFit Selection", Before::LongCellMarked},
@@ -197,6 +201,9 @@ const Need kNeeds[] = {
     // The table selects its own cells; a digit typed there, in the trace
     // and in the graph window opens a dialog for a value, which the walk
     // would tap the menus over.
+    // Add and Insert copy the cursor's row: a Delete of the row below
+    // would look the same on a row like the next.
+    {"GRAPHT", "T-Fact > Delete", Before::RowUnlikeTheNext, ShowsAt::Screen, "table"},
     {"GRAPHT", "Edit > Cut", Before::Nothing, ShowsAt::Screen, "table"},
     {"GRAPHT", "Edit > Paste", Before::Nothing, ShowsAt::Screen, "table"},
     {"GRAPHT", "Edit > Select All", Before::Nothing, ShowsAt::Screen, "table"},

@@ -359,6 +359,11 @@ protected:
             if (CellNumber(text, &value)) r.list.push_back(value);
             else r.listReadable = false;
         }
+        if (std::getenv("WALK_DEBUG"))
+            std::printf("effect: list %d line %d table %d cursor %d first %d rows %s sheet %d %s figures %d\n",
+                        r.listShown, r.listLine, r.data.table.found, r.data.table.cursorRow, r.data.table.firstRow,
+                        datashown::Joined(r.data.table.rows).c_str(), r.data.sheet.found,
+                        datashown::Joined(r.data.sheet.cells).c_str(), r.data.figures);
         const KitRect d = DrawingRect();
         r.colouredPixels = ColouredPixels(screen, QRect(d.left, d.top, d.right - d.left + 1, d.bottom - d.top + 1));
         return r;
