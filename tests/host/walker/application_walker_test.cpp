@@ -359,11 +359,6 @@ protected:
             if (CellNumber(text, &value)) r.list.push_back(value);
             else r.listReadable = false;
         }
-        if (std::getenv("WALK_DEBUG"))
-            std::printf("effect: list %d line %d table %d cursor %d first %d rows %s sheet %d %s figures %d\n",
-                        r.listShown, r.listLine, r.data.table.found, r.data.table.cursorRow, r.data.table.firstRow,
-                        datashown::Joined(r.data.table.rows).c_str(), r.data.sheet.found,
-                        datashown::Joined(r.data.sheet.cells).c_str(), r.data.figures);
         const KitRect d = DrawingRect();
         r.colouredPixels = ColouredPixels(screen, QRect(d.left, d.top, d.right - d.left + 1, d.bottom - d.top + 1));
         return r;
@@ -531,6 +526,13 @@ protected:
             firstKind = ActiveKind();
             for (const WayStep& step : walked->data) ASSERT_NO_FATAL_FAILURE(takeStep(step));
             ASSERT_NO_FATAL_FAILURE(enterWindow());
+            // A Draw on the way into the window draws the fixture's data: in
+            // the walk of the first window the entries before it leave the
+            // line unticked or of another type, and the Draw shows an error.
+            if (GetParam().language == 1 && !walked->way.empty() && walked->way.back().kind == WayStep::Button)
+                if (const Promise* p = PromiseOf(icon, "toolbar button " + std::to_string(walked->way.back().button));
+                    p && p->effect == Effect::Draw)
+                    note("the way into the window", "EntryDoesWhatItsLabelSays", Drew(readEffect()));
         }
         const bool digitEditor = probeDigitEditor();
         activeKind = ActiveKind();
