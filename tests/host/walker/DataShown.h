@@ -16,8 +16,10 @@
 #include "apps/spreadsheet/SheetDataCell.h"
 #include "apps/spreadsheet/SpreadSheetWindow.h"
 #include "apps/table/TableWindow.h"
+#include "core/QDString.h"
 #include "host/WidgetProbe.h"
 #include "host/walker/ListPlace.h"
+#include "mathedit/windows/MathWindowQD.h"
 #include "toolkit/kit/KitPresentationManager.h"
 #include "toolkit/kit/KitPrompt.h"
 #include "toolkit/kit/KitThing.h"
@@ -37,6 +39,9 @@ struct SheetColumn {
     bool found = false;
     int column = 0;                  // 1-based
     std::vector<std::string> cells;  // the column's cells over the selection's rows (or the first 20), top down
+    int filled = 0;                  // the cells of the sheet's top left corner that show something
+    int top = 0, bottom = 0;         // the rows of the block selected; equal for a single cell
+    std::vector<std::string> whole;  // the column's first 40 cells
 };
 
 struct Data {
@@ -46,6 +51,8 @@ struct Data {
     int listLine = 0;               // the cursor's line in it, whose cell may show its edit
     Table table;
     SheetColumn sheet;
+    const void* editor = nullptr;  // the math editor that holds the keys
+    std::string editorText;        // its text
 };
 
 inline QDModuleWindow* Active() {
@@ -95,6 +102,20 @@ inline SheetColumn ReadSheet() {
         if (SheetDataCell* cell = d->SafeGetDataCell(row, s.column)) cell->GetDisplayString(text);
         s.cells.push_back(text.Text());
     }
+    s.top = sel.AbsRow0();
+    s.bottom = one ? s.top : sel.AbsRow1();
+    for (int row = 1; row <= 40; ++row) {
+        QDSimpleString text;
+        if (SheetDataCell* cell = d->SafeGetDataCell(row, s.column)) cell->GetDisplayString(text);
+        s.whole.push_back(text.Text());
+    }
+    for (int row = 1; row <= 40; ++row)
+        for (int column = 1; column <= 8; ++column)
+            if (SheetDataCell* cell = d->SafeGetDataCell(row, column)) {
+                QDSimpleString text;
+                cell->GetDisplayString(text);
+                s.filled += *text.Text() != 0;
+            }
     return s;
 }
 
@@ -106,6 +127,11 @@ inline Data Read() {
     if (d.listFound) d.listLine = listplace::Read().line;
     d.table = ReadTable();
     d.sheet = ReadSheet();
+    KitPresentationManager* pm = KitThing::Presentation();
+    if (auto* math = pm ? dynamic_cast<MathWindowQD*>(pm->inputThing) : nullptr; math && math->IsVisible()) {
+        d.editor = math;
+        d.editorText = math->GetRawText_Nonselect().Text();
+    }
     return d;
 }
 
@@ -127,8 +153,10 @@ inline bool ListChanged(const Data& before, const Data& after) {
     return false;
 }
 
-// What a cancelled dialog changed of the data; "" when nothing.
-inline std::string Changed(const Data& before, const Data& after) {
+// What a cancelled dialog changed of the data; "" when nothing. The
+// editor's text is left out where the entry's job ends the edit of a line
+// (its linear form shown in 2D again).
+inline std::string Changed(const Data& before, const Data& after, bool editorToo = true) {
     if (before.figures >= 0 && after.figures >= 0 && before.figures != after.figures)
         return "the drawing held " + std::to_string(before.figures) + " figures and holds " +
                std::to_string(after.figures);
@@ -140,6 +168,9 @@ inline std::string Changed(const Data& before, const Data& after) {
     if (before.sheet.found && after.sheet.found && before.sheet.column == after.sheet.column &&
         before.sheet.cells.size() == after.sheet.cells.size() && before.sheet.cells != after.sheet.cells)
         return "the sheet's column read " + Joined(before.sheet.cells) + " and reads " + Joined(after.sheet.cells);
+    // The same editor in front: another one (a new strip's) is no change.
+    if (editorToo && before.editor && before.editor == after.editor && before.editorText != after.editorText)
+        return "the editor read \"" + before.editorText + "\" and reads \"" + after.editorText + "\"";
     return "";
 }
 
@@ -159,6 +190,25 @@ inline std::string RowDeleted(const Table& before, const Table& after) {
     if (wrong.empty()) return "";
     return "the table's rows read " + Joined(after.rows) + " after row " + std::to_string(gone) + " of " +
            Joined(before.rows) + " was deleted";
+}
+
+// The sheet's column after the rows of the block selected were deleted:
+// the rows above stay, those below move up; "" when they do.
+inline std::string SheetRowsDeleted(const SheetColumn& before, const SheetColumn& after) {
+    if (!before.found || !after.found || before.top < 1 || before.bottom < before.top ||
+        before.whole.size() != after.whole.size())
+        return "";
+    std::vector<std::string> want = before.whole;
+    want.erase(want.begin() + (before.top - 1), want.begin() + std::min<int>(before.bottom, static_cast<int>(want.size())));
+    want.resize(before.whole.size());
+    // The last rows come from below the 40 read.
+    const size_t compared = want.size() - static_cast<size_t>(before.bottom - before.top + 1);
+    for (size_t i = 0; i < compared; ++i)
+        if (want[i] != after.whole[i])
+            return "the sheet's column reads " + Joined(std::vector<std::string>(after.whole.begin(), after.whole.begin() + 10)) +
+                   " after rows " + std::to_string(before.top) + " to " + std::to_string(before.bottom) + " of " +
+                   Joined(std::vector<std::string>(before.whole.begin(), before.whole.begin() + 10)) + " were deleted";
+    return "";
 }
 
 }  // namespace datashown

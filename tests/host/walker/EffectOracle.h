@@ -42,6 +42,7 @@ const Promise kPromises[] = {
     // The cell, the table's row under the cursor.
     {"STAT", "Edit > Delete > Cell", Effect::Delete},
     {"GRAPHT", "T-Fact > Delete", Effect::Delete},
+    {"SHEET", "Edit > Delete > Rows", Effect::Delete},
     {"", "> Undo/Redo", Effect::UndoRedo},
     // The walk's needs type 12 first: marked for Delete, copied for Paste.
     {"", "Edit > Delete", Effect::Delete},
@@ -143,6 +144,7 @@ inline std::string Deleted(const EffectReading& before, const EffectReading& aft
                " was deleted";
     }
     if (before.data.table.found) return datashown::RowDeleted(before.data.table, after.data.table);
+    if (before.data.sheet.found) return datashown::SheetRowsDeleted(before.data.sheet, after.data.sheet);
     if (!before.editorFound || !after.editorFound || Occurrences(before.editorText, "12") == 0) return "";
     if (Occurrences(after.editorText, "12") < Occurrences(before.editorText, "12")) return "";
     return "the editor still reads \"" + after.editorText + "\"";
@@ -156,10 +158,15 @@ inline std::string Pasted(const EffectReading& before, const EffectReading& afte
            "\"";
 }
 
-// The drawing, the list or the editor that held something holds nothing.
+// The drawing, the sheet, the list or the editor that held something holds
+// nothing.
 inline std::string Emptied(const EffectReading& before, const EffectReading& after) {
     if (before.data.figures > 0 && after.data.figures > 0)
         return "the drawing still holds " + std::to_string(after.data.figures) + " figures";
+    if (before.data.sheet.found && after.data.sheet.found && before.data.sheet.filled > 0)
+        return after.data.sheet.filled > 0
+                   ? "the sheet still shows " + std::to_string(after.data.sheet.filled) + " cells"
+                   : "";
     if (before.listShown && after.listShown && !before.list.empty())
         return after.list.empty() && after.listReadable ? "" : "the list still holds values";
     if (before.editorFound && after.editorFound && !before.editorText.empty() && !after.editorText.empty())

@@ -78,6 +78,7 @@ enum class Before {
     ChartRegression,
     RowUnlikeTheNext,
     UnsortedCells,
+    CellsSelectedAboveOthers,
 };
 // Where an entry shows what it did: on the screen at once, at the next
 // tap on the drawing (a drawing tool), in its own menu when it opens
@@ -141,7 +142,9 @@ const Need kNeeds[] = {
     {"EZET", "Edit > Undo/Redo", Before::TypedText},
     {"SHEET", "Edit > Undo/Redo", Before::CellEntered},
     {"SHEET", "Edit > Cut", Before::CellsSelected},
-    // Rows and cells deleted or inserted show where the block has values.
+    // Rows and cells deleted or inserted show where the block has values;
+    // the rows deleted are unlike those below them, which move up.
+    {"SHEET", "Edit > Delete > Rows", Before::CellsSelectedAboveOthers},
     {"SHEET", "Edit > Delete > ", Before::CellsSelected},
     {"SHEET", "Edit > Insert > Rows", Before::CellsSelected},
     {"SHEET", "Edit > Paste", Before::CellsCopied},

@@ -723,6 +723,12 @@ protected:
                 markCells(5, 1, 6, 1);
             }
             return;
+        case Before::CellsSelectedAboveOthers:
+            if (tapCell(5, 1)) {
+                ASSERT_NO_FATAL_FAILURE(typeText("4\r5\r6\r"));
+                markCells(5, 1, 6, 1);
+            }
+            return;
         case Before::UnsortedCells:
             if (tapCell(5, 2)) {
                 ASSERT_NO_FATAL_FAILURE(typeText("3\r1\r2\r"));

@@ -143,7 +143,9 @@ protected:
             // Whatever the screen shows, a cancelled window leaves the
             // user's data as it was (an entry whose job changes the screen
             // is spared the screen's check, not this one).
-            if (GetParam().language == 1) note(name, "CancelKeepsTheData", datashown::Changed(dataBefore, readData()));
+            if (GetParam().language == 1)
+                note(name, "CancelKeepsTheData",
+                     datashown::Changed(dataBefore, readData(), !ScreenChangedOnCancel(icon, name)));
             if (KeypadOn() != keypadBefore) {
                 note(name, "KeypadAsTheUserLeftIt",
                      std::string("the keypad is ") + (keypadBefore ? "gone" : "shown") + " once the window closed");
