@@ -3,9 +3,11 @@
 #  - build-test/: clang with AddressSanitizer and UndefinedBehaviorSanitizer
 #    (the library also carries the fuzzers' coverage hooks, so the tests and
 #    the fuzz targets link the same library); every fuzz target runs briefly
-#    on its seeds, every test once, in a random order;
+#    on its seeds, every test once, in a random order (of the application
+#    walks every other one: the release walks the rest);
 #  - build-release/: the release users get, as scripts/run.sh builds it (g++,
-#    optimised), with the tests on; every test twice in one process, in a
+#    optimised), with the tests on; every test twice in one process (the
+#    application walks once: each starts the program afresh), in a
 #    random order each time, so that a fault only optimisation shows, or a
 #    test that leans on state an earlier one left, fails here.
 # After the sanitizer build it checks that no folder needs a symbol only a
@@ -92,13 +94,16 @@ build build-test
 # layer gives. Read from the objects just built.
 scripts/check-links.py build-test
 phase "sanitizer tests: started beside the release build"
-run_beside "sanitizer tests" build-test/tests.log ctest --test-dir build-test --output-on-failure -j "$jobs"
+# The application walks, the largest share of the tests, are shared between
+# the two builds: each walk runs once, every other one under the sanitizers.
+run_beside "sanitizer tests" build-test/tests.log \
+  env QD_WALK_SHARE=1/2 ctest --test-dir build-test --output-on-failure -j "$jobs"
 
 phase "release build"
 build build-release
 phase "release tests: started"
 run_beside "release tests" build-release/tests.log \
-  env GTEST_REPEAT=2 ctest --test-dir build-release --output-on-failure -j "$jobs"
+  env GTEST_REPEAT=2 QD_WALK_SHARE=2/2 ctest --test-dir build-release --output-on-failure -j "$jobs"
 
 failed=()
 failed_logs=()

@@ -106,12 +106,10 @@ void TableWindow::UpdateMenu() {
     if (!bar)
         return;
     KitMenuButton* window = bar->FindButton(GetLangText(1711));
-    if (KitMenuButton* item = window ? window->FindButton(GetLangText(26)) : nullptr) {
-        if (IsSideway())
-            item->RemoveStatus(StatusSelectable);
-        else
-            item->AddStatus(StatusSelectable);
-    }
+    // The entry's style, not only its status: the menu opened is built
+    // from the style.
+    if (KitMenuButton* item = window ? window->FindButton(GetLangText(26)) : nullptr)
+        item->SetEnabled(IsSideway() ? 0 : 1);
     bar->Redraw();
 }
 
@@ -477,6 +475,9 @@ void TableWindow::OnGetFocus() {
     DispTable();
     if (scr)
         scr->EndDraw();
+    // The sideways display greys the Stat Editor entry, as the graph
+    // windows do: from there the list editor cannot open.
+    UpdateMenu();
     RefreshChangedFunctions();
 }
 

@@ -139,10 +139,31 @@ inline bool MatchesFormat(const std::string& text, const std::string& format) {
     return true;
 }
 
+// Texts a table writes out the same as the English text of the message
+// on purpose: words the language spells alike, the keys' and modes' names,
+// units. Any other text a table holds that is the English text of its own
+// message is a line left untranslated: the message sources keep English
+// on purpose only by their "=" mark, which leaves the table's line empty.
+const char* const kSameByDesign[] = {
+    // Keys, buttons, file kinds, units and the angle's short names.
+    "OK", "EXE", "INPUT", "CSV", "MM", "DD", "Var.", "Expr.", "Calc", "Calc(1)", "Calc(2)", "Normal 1", "Normal 2",
+    "Link", "Version",
+    // Words the languages spell as English does (German, French, Spanish).
+    "Main", "System", "Start", "Variable", "Parameter", "Matrix", "Vector", "Format", "Test", "Polar", "Regression",
+    "Polygon", "Ellipse", "Radius", "Minute", "Assistant", "Action", "fraction", "Axes", "Style", "Trace", "Options",
+    "Notes", "Angle", "Triangle", "Rectangle", "Arc", "Radian", "Translation", "Perpendicular", "Form", "Communication",
+    "Convergence",
+};
+// Messages written out alike for the same reason whose texts are
+// formulas of the calculator's characters: the sequence types' names and
+// the 3D view's angles.
+const int kSameByDesignMessages[] = {803, 804, 805, 806, 819, 820};
+
 // The texts of one language, read once.
 struct Index {
     std::set<std::string> own;              // pieces of the language's texts
     std::map<std::string, int> english;     // English pieces only a translation replaces -> a message
+    std::map<std::string, int> untranslated;  // pieces of table lines that are their English text -> the message
     std::vector<std::string> formats;       // the language's texts with conversions
 };
 
@@ -163,14 +184,33 @@ inline const Index& IndexOf(int language) {
             for (const std::string& p : Pieces(english)) kept.insert(p);
         }
     }
+    // The pieces the table translates: a line that differs from its
+    // English text is the language's own.
+    std::set<std::string> translated;
     for (int n = 0; table && n < kMessageCount; ++n) {
         const char* english = EnglishMessageData[n];
         if (!english || !(*table)[n]) continue;
         for (const std::string& p : Pieces(english))
             if (!index.own.count(p) && !kept.count(p) && HoldsAWord(p)) index.english.emplace(p, n);
+        if (std::strcmp(english, (*table)[n]) != 0)
+            for (const std::string& p : Pieces((*table)[n])) translated.insert(p);
+    }
+    const std::set<std::string> byDesign(std::begin(kSameByDesign), std::end(kSameByDesign));
+    for (int n = 0; table && n < kMessageCount; ++n) {
+        const char* english = EnglishMessageData[n];
+        if (!english || !(*table)[n] || std::strcmp(english, (*table)[n]) != 0) continue;
+        if (std::find(std::begin(kSameByDesignMessages), std::end(kSameByDesignMessages), n) !=
+            std::end(kSameByDesignMessages))
+            continue;
+        for (const std::string& p : Pieces(english))
+            if (HoldsAWord(p) && !translated.count(p) && !kept.count(p) && !byDesign.count(p))
+                index.untranslated.emplace(p, n);
     }
     for (const char* name : kNames) index.own.insert(name);
     for (const CatalogueEntry& e : CatalogAll) index.own.insert(e.name);
+    // A name is the same in every language.
+    for (const char* name : kNames) index.untranslated.erase(name);
+    for (const CatalogueEntry& e : CatalogAll) index.untranslated.erase(e.name);
     return index;
 }
 
@@ -221,6 +261,10 @@ inline std::string Fault(int language, const std::string& text) {
         if (english != index.english.end())
             return "\"" + piece + "\" is the English text of message " + std::to_string(english->second) +
                    ", which the language translates";
+        const auto untranslated = index.untranslated.find(piece);
+        if (untranslated != index.untranslated.end())
+            return "\"" + piece + "\" is the English text of message " + std::to_string(untranslated->second) +
+                   ", which the language's table holds as its translation";
         if (!OwnPiece(index, piece)) return "\"" + piece + "\" stands in no table";
     }
     return "";

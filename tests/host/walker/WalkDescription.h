@@ -278,10 +278,6 @@ const Exception kExceptions[] = {
     {"PICTPLOT", "(app menu) > Window > Sheet", "TapChangedSomething", kInFront},
     {"GRAPHT", "(app menu) > Window > Graph", "TapChangedSomething", kInFront},
     {"GRAPHT", "(app menu) > Window > Table", "TapChangedSomething", kInFront},
-    // Open: from the sideways table the entry opens nothing and leaves its
-    // menus open (from the graph editor it opens the list editor below).
-    {"GRAPHT", "(app menu) > Window > Stat Editor", "EscClosesWhatOpened",
-     "open: the sideways table does not open the list editor and leaves the menus open"},
     {"CONICS", "(app menu) > Window > Graph", "TapChangedSomething", kInFront},
     {"STAT", "(app menu) > Window > Graph", "TapChangedSomething", kInFront},
     // The chart: nothing of it is selected to delete, its undo holds no
@@ -396,7 +392,7 @@ const Exception kExceptions[] = {
     {"GRAPHT", "Analysis > G-Solve > Intersection", "EntryEnabledForTheWalk",
      "the fixture draws one graph, and an intersection needs two"},
     {"GRAPHT", "(app menu) > Window > Stat Editor", "EntryEnabledForTheWalk",
-     "open: greyed in the landscape graph window, as the table window's entry does nothing there"},
+     "greyed in the sideways display, where the list editor cannot open beside the graph and table"},
     {"SHEET", "Calc > Bin Width", "EntryEnabledForTheWalk", "acts on a histogram; the walk's chart is a scatter chart"},
     {"STAT", "Analysis > Modify", "EntryEnabledForTheWalk", "modifies a graph function, and the walk draws the lists only"},
     {"STAT", "Analysis > Sketch > Inverse", "EntryEnabledForTheWalk",
@@ -412,6 +408,16 @@ const Exception kExceptions[] = {
     {"GRAPHT", "Analysis > G-Solve > Integral > \xEE" "Sdx Intersection", "EntryEnabledForTheWalk",
      "the fixture draws one graph, and the area between intersections needs two"},
     // Open faults the stronger walk found, left for their own mending.
+    {"SEQUENCE", "(app menu) > View Window", "ScreenAsBeforeTheTap",
+     "open: the table's marked cell below the editor loses its mark once a dialog over the editor closes"},
+    {"SEQUENCE", "toolbar button 3006", "ScreenAsBeforeTheTap",
+     "open: the table's marked cell below the editor loses its mark once a dialog over the editor closes"},
+    {"RUNCAS", "toolbar button 2416", "ScreenAsBeforeTheTap",
+     "open: the line the walk typed in shows otherwise once the Simplify button's choice is cancelled"},
+    {"SHEET", "Edit > Select > Goto Cell", "ScreenAsBeforeTheTap",
+     "open: the horizontal scroll bar's thumb shows another width once the dialog closes"},
+    {"SHEET", "Edit > Fill > Fill Sequence", "ScreenAsBeforeTheTap",
+     "open: the horizontal scroll bar's thumb shows another width once the dialog closes"},
     {"SHEET", "File > Export", "OkClosesTheDialog", "open: OK on the dialog's defaults does nothing and says nothing"},
     {"SHEET", "File > Import", "OkClosesTheDialog", "open: OK on the dialog's defaults does nothing and says nothing"},
     {"PICTPLOT", "File > Export", "OkClosesTheDialog", "open: OK on the dialog's defaults does nothing and says nothing"},
@@ -428,11 +434,13 @@ struct ScreenChanger {
     const char* icon;
     const char* entry;  // the entry's name, or its start when it ends in a space
     const char* job;
+    const char* window = "";  // "" any window, else the name of one behind the first (WindowsToWalk)
 };
 
 // The walk types a digit and takes it back after each entry: a list's
 // cell and a graph line may stay in their edit, which the next entry ends.
 const char kEndsTheListEdit[] = "ends the edit of the list's cell, which shows its value again";
+const char kEndsTheGraphsInteraction[] = "ends the trace, G-Solve result or box zoom on the graph before it asks for its values";
 const char kBackToThePointer[] = "takes the drawing back to the pointer, which the toolbar's first button shows";
 
 const ScreenChanger kScreenChangers[] = {
@@ -448,11 +456,45 @@ const ScreenChanger kScreenChangers[] = {
     {"GEOMETRY", "Draw > Special Polygon > Regular n-gon", kBackToThePointer},
     {"GEOMETRY", "Draw > Construct > Translation", kBackToThePointer},
     {"GEOMETRY", "Draw > Construct > General Transform", kBackToThePointer},
+    // Each command of a graph window first ends what runs on the graph
+    // (the trace, a G-Solve result, the box zoom's wait for a drag), then
+    // asks for its values: a cancel leaves the graph as the command found
+    // it, without the point or result the walk's entry before left.
+    {"GRAPHT", "Zoom > Factor", kEndsTheGraphsInteraction, "graph"},
+    {"GRAPHT", "Analysis > Sketch > Text", kEndsTheGraphsInteraction, "graph"},
+    {"GRAPHT", "Analysis > G-Solve > ", kEndsTheGraphsInteraction, "graph"},
+    {"GRAPHT", "Analysis > Modify", kEndsTheGraphsInteraction, "graph"},
+    {"GRAPHT", "toolbar button 3061", kEndsTheGraphsInteraction, "graph"},  // G-Solve
+    {"GRAPHT", "\xEE\x83 > Draw Shade", kEndsTheGraphsInteraction, "graph"},
+    {"GRAPHT", "Zoom > Factor", kEndsTheGraphsInteraction, "trace"},
+    {"GRAPHT", "Analysis > Sketch > Text", kEndsTheGraphsInteraction, "trace"},
+    {"GRAPHT", "Analysis > G-Solve > ", kEndsTheGraphsInteraction, "trace"},
+    {"GRAPHT", "Analysis > Modify", kEndsTheGraphsInteraction, "trace"},
+    {"GRAPHT", "toolbar button 3061", kEndsTheGraphsInteraction, "trace"},
+    {"GRAPHT", "\xEE\x83 > Draw Shade", kEndsTheGraphsInteraction, "trace"},
+    {"CONICS", "Zoom > Factor", kEndsTheGraphsInteraction, "graph"},
+    {"CONICS", "Analysis > Sketch > Text", kEndsTheGraphsInteraction, "graph"},
+    {"CONICS", "Analysis > G-Solve > ", kEndsTheGraphsInteraction, "graph"},
+    {"STAT", "Zoom > Factor", kEndsTheGraphsInteraction, "graph"},
+    {"STAT", "Analysis > Sketch > Text", kEndsTheGraphsInteraction, "graph"},
+    {"TDPLOT", "Analysis > Sketch > Text", kEndsTheGraphsInteraction, "trace"},
+    {"TDPLOT", "Edit > Clear All", kEndsTheGraphsInteraction, "trace"},
+    {"TDPLOT", "Analysis > Sketch > Text", kEndsTheGraphsInteraction, "zcal"},
+    {"TDPLOT", "Edit > Clear All", kEndsTheGraphsInteraction, "zcal"},
+    // With the keypad shown the equation editor hands the view window to
+    // the graph window, which it shows in the keypad's room.
+    {"DIFFEQ", "(app menu) > View Window", "shows the graph window in the keypad's room"},
+    {"DIFFEQ", "toolbar button 1905", "shows the graph window in the keypad's room"},
+    // The tutor's step buttons name the step chosen in the status bar, and
+    // the dialog ends the edit of the line, which shows laid out again.
+    {"VEXO2", "toolbar button 2002", "names the step chosen in the status bar and ends the line's edit"},
+    {"VEXO2", "toolbar button 2003", "names the step chosen in the status bar and ends the line's edit"},
 };
 
-inline const char* ScreenChangedOnCancel(const std::string& icon, const std::string& entry) {
+inline const char* ScreenChangedOnCancel(const std::string& icon, const std::string& window, const std::string& entry) {
     for (const ScreenChanger& c : kScreenChangers)
-        if (*c.entry && (!*c.icon || icon == c.icon) && NameMatches(entry, c.entry)) return c.job;
+        if (*c.entry && (!*c.icon || icon == c.icon) && (!*c.window || window == c.window) && NameMatches(entry, c.entry))
+            return c.job;
     return nullptr;
 }
 
@@ -464,10 +506,8 @@ inline bool Excepted(const std::string& icon, const std::string& entry, const st
     return false;
 }
 
-// The checks whose findings fail the walk: all but ScreenAsBeforeTheTap,
-// whose findings (a cancel that changes what the user had, a screen left
-// stale before the tap) are listed until they are mended. A new check
-// reports what it finds until its findings are mended, then joins them.
+// The checks whose findings fail the walk. A new check reports what it
+// finds until its findings are mended, then joins them.
 const std::string kBindingChecks[] = {"NoExceptionShown",        "EntryShownWhereDescribed", "TitleOpensItsMenu",
                                       "KeypadAsTheUserLeftIt",   "EscClosesWhatOpened",      "NoTextWiderThanItsPlace",
                                       "EscClosesAndRestoresScreen", "TitleOpensAtTheFirstTap",
@@ -477,7 +517,8 @@ const std::string kBindingChecks[] = {"NoExceptionShown",        "EntryShownWher
                                       "EntryEnabledForTheWalk",  "NoTextTallerOrUndrawable",
                                       "TextInTheLanguage",       "DrawnTextInsideItsPlace",
                                       "EntryDoesWhatItsLabelSays", "OkClosesTheDialog",
-                                      "OkKeepsWhatWasTyped",     "CancelKeepsTheData"};
+                                      "ScreenAsBeforeTheTap",    "OkKeepsWhatWasTyped",
+                                      "CancelKeepsTheData"};
 
 inline bool Binds(const std::string& check) {
     return std::find(std::begin(kBindingChecks), std::end(kBindingChecks), check) != std::end(kBindingChecks);

@@ -352,6 +352,9 @@ inline std::string UndrawableCodes(const std::string& line, const KitFont* font)
     return out;
 }
 
+// The lines a message window grows for before its box scrolls.
+constexpr int kMessageBoxLines = 9;
+
 // Every text of the widget and its children in its box's height (the
 // lines a box that does not scroll holds, a one-line text's font), and
 // every character of it drawn by its font (call while parked).
@@ -373,7 +376,16 @@ inline void TextsTallerOrUndrawable(KitThing* root, std::vector<std::string>& fa
         if (auto* box = dynamic_cast<KitTextBox*>(t)) {
             const int inside = box->clientRect.bottom - box->clientRect.top + 1;
             const int height = box->lineCount * box->lineHeight;
-            if (!box->vScroll && box->lineHeight > 0 && height > inside)
+            // A message box grows for its wrapped lines, up to nine; only
+            // a longer message scrolls. One that scrolls with fewer shows
+            // its last line cut.
+            const bool message = dynamic_cast<KitMessageWindow*>(t->parent) != nullptr;
+            if (message && box->lineHeight > 0 && height > inside && box->lineCount <= kMessageBoxLines)
+                faults.push_back("the message box of " + std::to_string(box->lineCount) + " lines \"" +
+                                 (lines.empty() ? "" : lines.front()) + "\" holds " + std::to_string(inside) +
+                                 " pixels of their " + std::to_string(height) + " at " + RectText(t->fullRect) +
+                                 ": its last line is cut");
+            else if (!box->vScroll && box->lineHeight > 0 && height > inside)
                 faults.push_back(std::to_string(box->lineCount) + " lines of \"" + (lines.empty() ? "" : lines.front()) +
                                  "\" are " + std::to_string(height) + " pixels high in a box of " +
                                  std::to_string(inside) + " at " + RectText(t->fullRect) + ", which does not scroll");

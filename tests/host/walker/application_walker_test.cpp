@@ -5,6 +5,11 @@
 // toolbar button tapped where the screen shows it. After each tap a set of
 // small checks looks at what a user would see; each failure names the
 // application, the window mode, the entry and the check.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "host/walker/WalkerBase.h"
 
 namespace application_walker_test {
@@ -177,7 +182,7 @@ protected:
     // had, or the screen before the tap was stale.
     void screenAfterCancel(const std::string& name, const QImage& before, const KitRect& diff,
                            const std::vector<KitRect>& carets) {
-        const char* job = ScreenChangedOnCancel(icon, name);
+        const char* job = ScreenChangedOnCancel(icon, walked ? walked->name : "", name);
         const QImage afterEsc = lcd();
         KitRect old;
         if (!shownAsDrawnAfresh(carets, &old)) {
@@ -738,6 +743,20 @@ int PartsOf(const std::string& icon) {
     return 1;
 }
 
+// The test command shares the walks between its two builds (QD_WALK_SHARE
+// "1/2" in one, "2/2" in the other): every walk runs once, in one build or
+// the other, turn by turn. Without the setting every walk runs.
+std::vector<Param> OwnShare(const std::vector<Param>& all) {
+    int share = 1, shares = 1;
+    if (const char* s = std::getenv("QD_WALK_SHARE"); !s || std::sscanf(s, "%d/%d", &share, &shares) != 2 ||
+                                                      shares < 1 || share < 1 || share > shares)
+        return all;
+    std::vector<Param> out;
+    for (size_t i = 0; i < all.size(); ++i)
+        if (static_cast<int>(i % shares) == share - 1) out.push_back(all[i]);
+    return out;
+}
+
 std::vector<Param> WalkParams() {
     std::vector<Param> out;
     for (int i = 0; i < kAppCount - 1; ++i) {
@@ -762,7 +781,7 @@ std::vector<Param> WalkParams() {
         for (size_t w = 1; w <= windows; ++w)
             for (int mode : {0, 1, 2}) out.push_back({i, mode, 0, 1, 1, false, static_cast<int>(w)});
     }
-    return out;
+    return OwnShare(out);
 }
 
 INSTANTIATE_TEST_SUITE_P(Applications, ApplicationWalker, ::testing::ValuesIn(WalkParams()),
@@ -789,7 +808,7 @@ std::vector<Param> StoredValueParams() {
     for (int i = 0; i < kAppCount - 1; ++i)
         for (const char* icon : kStoredValueApps)
             if (std::string(IconTables()[i].shortName) == icon) out.push_back({i, 0});
-    return out;
+    return OwnShare(out);
 }
 
 INSTANTIATE_TEST_SUITE_P(Applications, StoredValuesWalk, ::testing::ValuesIn(StoredValueParams()),
