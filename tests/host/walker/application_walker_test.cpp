@@ -150,7 +150,7 @@ protected:
             // is spared the screen's check, not this one).
             if (GetParam().language == 1)
                 note(name, "CancelKeepsTheData",
-                     datashown::Changed(dataBefore, readData(), !ScreenChangedOnCancel(icon, name)));
+                     datashown::Changed(dataBefore, readData(), !ScreenChangedOnCancel(icon, walked ? walked->name : "", name)));
             if (KeypadOn() != keypadBefore) {
                 note(name, "KeypadAsTheUserLeftIt",
                      std::string("the keypad is ") + (keypadBefore ? "gone" : "shown") + " once the window closed");
