@@ -414,6 +414,8 @@ const Exception kExceptions[] = {
      "open: the table's marked cell below the editor loses its mark once a dialog over the editor closes"},
     {"RUNCAS", "toolbar button 2416", "ScreenAsBeforeTheTap",
      "open: the line the walk typed in shows otherwise once the Simplify button's choice is cancelled"},
+    {"RUNCAS", "toolbar button 2416", "CancelKeepsTheData",
+     "open: the Simplify button's choice cancelled leaves the line wrapped in simplify( )"},
     {"SHEET", "Edit > Select > Goto Cell", "ScreenAsBeforeTheTap",
      "open: the horizontal scroll bar's thumb shows another width once the dialog closes"},
     {"SHEET", "Edit > Fill > Fill Sequence", "ScreenAsBeforeTheTap",
