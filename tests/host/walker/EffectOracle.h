@@ -20,7 +20,7 @@
 
 namespace application_walker_test {
 
-enum class Effect { ZoomIn, ZoomOut, SortAscending, SortDescending, UndoRedo, Delete, Paste, ClearAll, Draw };
+enum class Effect { ZoomIn, ZoomOut, SortAscending, SortDescending, UndoRedo, Delete, DeleteRows, Paste, ClearAll, Draw };
 
 struct Promise {
     const char* icon;   // "" any application
@@ -42,7 +42,7 @@ const Promise kPromises[] = {
     // The cell, the table's row under the cursor.
     {"STAT", "Edit > Delete > Cell", Effect::Delete},
     {"GRAPHT", "T-Fact > Delete", Effect::Delete},
-    {"SHEET", "Edit > Delete > Rows", Effect::Delete},
+    {"SHEET", "Edit > Delete > Rows", Effect::DeleteRows},
     {"", "> Undo/Redo", Effect::UndoRedo},
     // The walk's needs type 12 first: marked for Delete, copied for Paste.
     {"", "Edit > Delete", Effect::Delete},
@@ -144,7 +144,6 @@ inline std::string Deleted(const EffectReading& before, const EffectReading& aft
                " was deleted";
     }
     if (before.data.table.found) return datashown::RowDeleted(before.data.table, after.data.table);
-    if (before.data.sheet.found) return datashown::SheetRowsDeleted(before.data.sheet, after.data.sheet);
     if (!before.editorFound || !after.editorFound || Occurrences(before.editorText, "12") == 0) return "";
     if (Occurrences(after.editorText, "12") < Occurrences(before.editorText, "12")) return "";
     return "the editor still reads \"" + after.editorText + "\"";
@@ -177,6 +176,7 @@ inline std::string Emptied(const EffectReading& before, const EffectReading& aft
 inline std::string Verdict(Effect effect, const EffectReading& before, const EffectReading& after) {
     switch (effect) {
     case Effect::Delete: return Deleted(before, after);
+    case Effect::DeleteRows: return datashown::SheetRowsDeleted(before.data.sheet, after.data.sheet);
     case Effect::Paste: return Pasted(before, after);
     case Effect::ClearAll: return Emptied(before, after);
     case Effect::ZoomIn: return Zoomed(before, after, true);

@@ -414,6 +414,9 @@ const Exception kExceptions[] = {
      "open: the table's marked cell below the editor loses its mark once a dialog over the editor closes"},
     {"RUNCAS", "toolbar button 2416", "ScreenAsBeforeTheTap",
      "open: the line the walk typed in shows otherwise once the Simplify button's choice is cancelled"},
+    {"GEOMETRY", "(app menu) > Basic Format", "ScreenAsBeforeTheTap",
+     "open: after a map's dialog cancelled over the figures selected, they show selected until the next dialog "
+     "closes over them, and the drawing redrawn shows them unselected"},
     {"RUNCAS", "toolbar button 2416", "CancelKeepsTheData",
      "open: the Simplify button's choice cancelled leaves the line wrapped in simplify( )"},
     {"SHEET", "Edit > Select > Goto Cell", "ScreenAsBeforeTheTap",

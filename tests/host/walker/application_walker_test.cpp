@@ -355,6 +355,9 @@ protected:
             r.listShown = listplace::ShownColumn(&texts);
             if (r.listShown) r.listLine = listplace::Read().line;
             r.data = datashown::Read();
+            // Behind the first window (a chart) the entries act on what it
+            // shows, not on the sheet's cells.
+            if (walked) r.data.sheet = datashown::SheetColumn();
             KitPresentationManager* pm = KitThing::Presentation();
             if (auto* math = pm ? dynamic_cast<MathWindowQD*>(pm->inputThing) : nullptr; math && math->IsVisible()) {
                 r.editorFound = true;
