@@ -3,7 +3,8 @@
 // against the compiler's 16-digit decimal type (decimal64) in one run:
 // BM_AgainstDecimal64_* time rounds over the same 1024 operand pairs on
 // each side in turn and print the ratio kernel / decimal64 of the quickest
-// round of each (goal: sum, difference, product and quotient at most 3).
+// round of each (goal: sum, difference and product at most 2, quotient at
+// most 2.2; at first all four at most 3).
 //
 // Release build on the shared machine: product 3.1 and quotient 6.9 with
 // the 23-digit loops behind the public operations; 2.3-2.6 and 2.6-3.0
@@ -70,6 +71,19 @@
 // remainder and the result converted back by multiplications that stay
 // inside their lanes: quotient 2.83-2.87 before, 1.06 after; product 2.13
 // before, 1.21-1.23 after (one run, the earlier library beside the new).
+// Then the sum and difference on 64-bit words instead of 24-digit
+// accumulators (the larger mantissa's zeros below d15 leave only sixteen
+// nibbles to add, the smaller one's shifted-out digits alone or as their
+// complement below them, one two-word shift to the leading digit), the
+// order, signs and carries selected rather than branched on, the exponent
+// word as one decimal sum, and the public entry handing on what it cannot
+// settle: sum 2.14 before, 1.27-1.28 after, difference 2.05 before,
+// 1.23-1.24 after (same machine, a few minutes apart); by callgrind 352
+// instructions a sum or difference before, 206 and 212 after, against
+// decimal64's 188 and 196. The pairs repeat, so a processor learns the
+// branches of either side: with 16384 pairs decimal64's sum takes 29 ns
+// instead of 13, the kernel's (branch-free) 17 as with 1024 (an earlier,
+// branchy form of these steps: 19 ns with 1024 pairs, 23 with 16384).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -249,10 +263,10 @@ void againstDecimal64(benchmark::State& state, double goal) {
     if (goal > 0) state.counters["within_goal"] = kernel / decimal <= goal ? 1 : 0;
 }
 
-void BM_AgainstDecimal64_add(benchmark::State& s) { againstDecimal64<Cal_add_OBC, decimalAdd>(s, 3); }
-void BM_AgainstDecimal64_sub(benchmark::State& s) { againstDecimal64<Cal_sub_OBC, decimalSub>(s, 3); }
-void BM_AgainstDecimal64_mul(benchmark::State& s) { againstDecimal64<Cal_mul_OBC, decimalMul>(s, 3); }
-void BM_AgainstDecimal64_div(benchmark::State& s) { againstDecimal64<Cal_div_OBC, decimalDiv>(s, 3); }
+void BM_AgainstDecimal64_add(benchmark::State& s) { againstDecimal64<Cal_add_OBC, decimalAdd>(s, 2); }
+void BM_AgainstDecimal64_sub(benchmark::State& s) { againstDecimal64<Cal_sub_OBC, decimalSub>(s, 2); }
+void BM_AgainstDecimal64_mul(benchmark::State& s) { againstDecimal64<Cal_mul_OBC, decimalMul>(s, 2); }
+void BM_AgainstDecimal64_div(benchmark::State& s) { againstDecimal64<Cal_div_OBC, decimalDiv>(s, 2.2); }
 
 BENCHMARK(BM_AgainstDecimal64_add)->Iterations(3000);
 BENCHMARK(BM_AgainstDecimal64_sub)->Iterations(3000);

@@ -95,6 +95,22 @@
 // program linked to them against one linked to Qt Quick alone: 10.5 M
 // instructions more, 20 against 12 ms a start); the application object,
 // the dialogs, the menus and printing need them.
+// The printer's page then came from a module loaded at its first use, so
+// that only the module links the print support library (an empty program
+// linked to it: 0.83 M instructions more; the network library stays, the
+// QML engine links it), and the Graph group's set-up passed over the graph
+// function forms a fresh memory holds none of instead of looking up 1,000
+// names: to the first frame 117.8 M instructions before, 116.6 M after the
+// second, 115.5 M after both. Left: the font thread's engine (2.3 M) is
+// what warms the shared font data (the fallback families, 7.5 M, and the
+// default family's styles, 2.4 M): without it the desktop thread's share
+// to the first frame grew from 45.9 M to 56.7 M; a font without merging
+// saves 0.1 M. The build before both and the one after, in turn, three
+// runs each, load 25 to 35 (a busy machine, the runs' spread larger than
+// the change): on two cores ratio 1.30, 1.43, 1.28 before, 1.20, 1.37,
+// 1.29 after (round_ratio 1.29, 1.45, 1.33, then 1.22, 1.38, 1.27); on
+// eight 1.22, 1.50, 1.29, then 1.29, 1.18, 1.30 (round_ratio 1.31, 1.43,
+// 1.26, then 1.31, 1.26, 1.28).
 #include <benchmark/benchmark.h>
 
 #include <QDir>

@@ -79,7 +79,7 @@ function(qd_add_area dir combined)
   add_library(area_${name} OBJECT ${srcs} ${hdrs} ${qrcs})
   target_include_directories(area_${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(area_${name} PUBLIC
-    Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Qml Qt5::Quick Qt5::Network Qt5::Svg Qt5::PrintSupport
+    Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Qml Qt5::Quick Qt5::Network Qt5::Svg
     ZLIB::ZLIB EXPAT::EXPAT)
   set_target_properties(area_${name} PROPERTIES AUTOMOC ON AUTORCC ON)
   target_sources(${combined} PRIVATE $<TARGET_OBJECTS:area_${name}>)

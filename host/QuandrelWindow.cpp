@@ -197,7 +197,7 @@ bool QuandrelWindow::ChangeToFixedSize() {
     loadWindowSettings();
     InitializeKeypad();
     BeginEndDraw();
-    if (oldMode != 2 && keypadWasShowing) ShowKeypad();
+    if (oldMode != 2 && keypadWasShowing) ShowKeypad(true);
     port.StartTimer();
     if (oldMode == 2) port.RelayoutApplication();
     return true;
@@ -227,7 +227,7 @@ bool QuandrelWindow::ChangeToResizable() {
                                           windowRect.bottom() - windowRect.top() + 1);
         ResizePresentation(size.width(), size.height(), true);
     }
-    if (keypadWasShowing) ShowKeypad();
+    if (keypadWasShowing) ShowKeypad(true);
     port.StartTimer();
     if (oldMode == 2 || kit_virtual_xsize() != 320)
         port.RelayoutApplication();
@@ -288,7 +288,7 @@ bool QuandrelWindow::ChangeToLandscape() {
     ResizePresentation(528, 320, true);
     InitializeKeypad();
     BeginEndDraw();
-    if (keypadWasShowing) ShowKeypad();
+    if (keypadWasShowing) ShowKeypad(true);
     port.StartTimer();
     port.RelayoutApplication();
     return true;
@@ -427,14 +427,14 @@ bool QuandrelWindow::IsKeypadShowing() {
     return port.HasMainFrame() && port.MainFrameKeypadOn();
 }
 
-void QuandrelWindow::ShowKeypad() {
+void QuandrelWindow::ShowKeypad(bool givenBack) {
     CalculatorPort& port = TheCalculatorPort();
     if (Mode() != 0) {
         if (QDResizeableKeyboardOwner::IsResizeableKeypadShowing()) return;
         QDResizeableKeyboardOwner::ShowResizeableKeypad();
     }
     if (port.HasMainFrame() && !port.MainFrameKeypadOn()) {
-        KitMessage toggle(MsgKeyCommand1);
+        KitMessage toggle(MsgKeyCommand1, nullptr, nullptr, givenBack ? KeypadCommandGivenBack : 0);
         port.SendMessage(toggle);
     }
 }

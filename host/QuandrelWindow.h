@@ -74,7 +74,8 @@ public:
     // Keypad.
     void InitializeKeypad();
     bool IsKeypadShowing();
-    void ShowKeypad();
+    // givenBack: turning on again the keypad a change of window mode took.
+    void ShowKeypad(bool givenBack = false);
     void HideKeypad();
     void OnWindowKeyboard();
     void ChangeKeyboardVisible();

@@ -105,17 +105,27 @@ bool combinationChecks(obcd* n, obcd* r, uint16_t& rc) {
 
 } // namespace calarith
 
+namespace calarith {
+
+// The frame's way of the sum and difference, apart from the one-step way
+// so that the usual case keeps no registers and no stack frame for it.
+[[gnu::noinline]] uint16_t addFrame(obcd* a, obcd* b) { return addFamily(a, b, false, addcal); }
+[[gnu::noinline]] uint16_t subFrame(obcd* a, obcd* b) { return addFamily(a, b, true, subcal); }
+
+} // namespace calarith
+
 // Two ordinary numbers in the default back end, the usual case, go the one
-// step way; it gives the same bytes as the frame.
+// step way; it gives the same bytes as the frame, and hands what it cannot
+// settle to the frame's way itself.
 uint16_t Cal_add_OBC(obcd* a, obcd* b) {
-    if (GetObcdApi() == &SH3ASM && bcd::addRounded15(a, b, false))
-        return 0;
-    return calarith::addFamily(a, b, false, addcal);
+    if (GetObcdApi() == &SH3ASM)
+        return bcd::addRounded15Or(a, b, calarith::addFrame);
+    return calarith::addFrame(a, b);
 }
 uint16_t Cal_sub_OBC(obcd* a, obcd* b) {
-    if (GetObcdApi() == &SH3ASM && bcd::addRounded15(a, b, true))
-        return 0;
-    return calarith::addFamily(a, b, true, subcal);
+    if (GetObcdApi() == &SH3ASM)
+        return bcd::subRounded15Or(a, b, calarith::subFrame);
+    return calarith::subFrame(a, b);
 }
 uint16_t Cal_addrnd_OBC(obcd* a, obcd* b) { return calarith::addFamily(a, b, false, addcalrnd); }
 uint16_t Cal_subrnd_OBC(obcd* a, obcd* b) { return calarith::addFamily(a, b, true, subcalrnd); }

@@ -4,7 +4,7 @@
 #    (the library also carries the fuzzers' coverage hooks, so the tests and
 #    the fuzz targets link the same library); every fuzz target runs briefly
 #    on its seeds, every test once, in a random order (of the application
-#    walks every other one: the release walks the rest);
+#    walks one in three: the release walks the rest);
 #  - build-release/: the release users get, as scripts/run.sh builds it (g++,
 #    optimised), with the tests on; every test twice in one process (the
 #    application walks once: each starts the program afresh), in a
@@ -95,15 +95,16 @@ build build-test
 scripts/check-links.py build-test
 phase "sanitizer tests: started beside the release build"
 # The application walks, the largest share of the tests, are shared between
-# the two builds: each walk runs once, every other one under the sanitizers.
+# the two builds: each walk runs once, one in three under the sanitizers
+# (where a walk takes half as long again and twice the processor).
 run_beside "sanitizer tests" build-test/tests.log \
-  env QD_WALK_SHARE=1/2 ctest --test-dir build-test --output-on-failure -j "$jobs"
+  env QD_WALK_SHARE=1/3 ctest --test-dir build-test --output-on-failure -j "$jobs"
 
 phase "release build"
 build build-release
 phase "release tests: started"
 run_beside "release tests" build-release/tests.log \
-  env GTEST_REPEAT=2 QD_WALK_SHARE=2/2 ctest --test-dir build-release --output-on-failure -j "$jobs"
+  env GTEST_REPEAT=2 QD_WALK_SHARE=2-3/3 ctest --test-dir build-release --output-on-failure -j "$jobs"
 
 failed=()
 failed_logs=()

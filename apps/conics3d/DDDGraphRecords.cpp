@@ -90,15 +90,38 @@ int DDDGetMCSGraph(int n, unsigned char*& a, unsigned char*& b, unsigned char*& 
     return 1;
 }
 
+namespace {
+const char* const kGraphForms[] = {"z", "Xst", "Yst", "Zst"};
+} // namespace
+
 int DDDDeleteMCSGraph(int n) {
-    static const char* const kForms[] = {"z", "Xst", "Yst", "Zst"};
     int result = 0;
-    for (const char* form : kForms) {
+    for (const char* form : kGraphForms) {
         unsigned char name[9];
         Name(form, n, name);
         result = BMCSDeleteVariable(kFolder, name);
     }
     return result;
+}
+
+void DDDDeleteMCSGraphs(int first, int last) {
+    // A form of which the folder holds no variable at all is passed over:
+    // a fresh memory holds none, and each deletion would look its name up.
+    bool present[4];
+    bool any = false;
+    for (int i = 0; i < 4; ++i) {
+        present[i] = BMCSSearchVal3(kFolder, kGraphForms[i], nullptr, static_cast<int>(std::strlen(kGraphForms[i]))) == 0;
+        any |= present[i];
+    }
+    if (!any)
+        return;
+    for (int n = first; n <= last; ++n)
+        for (int i = 0; i < 4; ++i)
+            if (present[i]) {
+                unsigned char name[9];
+                Name(kGraphForms[i], n, name);
+                BMCSDeleteVariable(kFolder, name);
+            }
 }
 
 void SetSheetName(int n, unsigned char* name) {

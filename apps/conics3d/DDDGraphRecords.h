@@ -21,6 +21,8 @@ int DDDGetMCSGraph(int n, unsigned char*& a, unsigned char*& b, unsigned char*& 
 // Deletes "z", "Xst", "Yst" and "Zst" followed by n; a missing one is
 // passed over. Answers the result of the last deletion.
 int DDDDeleteMCSGraph(int n);
+// DDDDeleteMCSGraph for first to last, in that order.
+void DDDDeleteMCSGraphs(int first, int last);
 // The default name of sheet n: the localised word for sheet and n (out
 // holds at least 16 bytes; the name is cut to 15 bytes, never inside a
 // two-byte character).

@@ -353,6 +353,9 @@ public:
     // Where the axes layer shows scale numbers (layer pixels): the
     // coordinates beside the current point keep off them.
     std::vector<KitRect> scaleNumberBoxes;
+    // Where it shows the labels x, y and O (layer pixels): the coordinates
+    // keep off them too.
+    std::vector<KitRect> axisLabelBoxes;
     // How far a prompt whose text lies in box (screen pixels) moves up (< 0)
     // or down to the nearest place where it covers no scale number, staying
     // on the graph and not below row lowest; 0 when it is clear already or

@@ -184,6 +184,9 @@ void GraphDraw::DrawLabelBitmap(KitPoint* p, const char* const* cells, int width
         }
     plotTarget = savedTarget;
     plotFlags = savedFlags;
+    // A point's coordinates keep clear of the labels as they do of the
+    // numbers (the O over "(-2,0)" hid its sign).
+    axisLabelBoxes.emplace_back(p->x, p->y, static_cast<short>(p->x + width - 1), static_cast<short>(p->y + height - 1));
 }
 
 bool GraphDraw::YLabelPosition(KitPoint& p) {
@@ -692,6 +695,7 @@ int GraphDraw::DrawAxis() {
         return 0;
     bitmap->ClearLayer(GraphLayerAxes);
     scaleNumberBoxes.clear();
+    axisLabelBoxes.clear();
     const uint16_t savedFlags = plotFlags;
     const int savedTarget = plotTarget;
     const uint8_t savedThick = thickLines;

@@ -201,6 +201,7 @@ void GraphDraw::DrawAxisNumber() {
         return;
     bitmap->ClearLayer(GraphLayerAxes);
     scaleNumberBoxes.clear();
+    axisLabelBoxes.clear();
     KitFont* font = KitTextThing::GetDefaultFont(kEdgeFontRole);
     // The limits as the user gave them: a logarithmic axis holds logarithms.
     const _ViewWindow& w = viewWindow;

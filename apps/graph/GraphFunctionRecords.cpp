@@ -225,6 +225,25 @@ int DeleteMCSGraph(int n) {
     return DeleteRecordForm("yt", n);
 }
 
+void DeleteMCSGraphs(int first, int last) {
+    // DeleteMCSGraph's forms in its order. A form of which the folder holds
+    // no variable at all is passed over: a fresh memory holds none, and
+    // each deletion would look its name up.
+    const char* const forms[] = {"y", "x", "r", kShadePrefix, "xt", "yt"};
+    bool present[6];
+    bool any = false;
+    for (int i = 0; i < 6; ++i) {
+        present[i] = BMCSSearchVal3(kRecordFolder, forms[i], nullptr, static_cast<int>(std::strlen(forms[i]))) == 0;
+        any |= present[i];
+    }
+    if (!any)
+        return;
+    for (int n = first; n <= last; ++n)
+        for (int i = 0; i < 6; ++i)
+            if (present[i])
+                DeleteRecordForm(forms[i], n);
+}
+
 int DeleteMCSGraphXt(int n) {
     DeleteMCSGraphSub(n);
     return DeleteRecordForm("xt", n);

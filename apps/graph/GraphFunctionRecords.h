@@ -87,6 +87,8 @@ int WriteGraphFlags(const unsigned char* name, const _GRAPHTYPE& flags);
 // its last deletion.
 int DeleteMCSGraphSub(int n); // "y", "x", "r" and the shade form
 int DeleteMCSGraph(int n);    // all forms but "py"
+// DeleteMCSGraph for first to last, in that order.
+void DeleteMCSGraphs(int first, int last);
 int DeleteMCSGraphXt(int n);
 int DeleteMCSGraphYt(int n);
 int DeleteMCSGraphPy(int n);

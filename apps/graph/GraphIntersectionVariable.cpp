@@ -1,6 +1,7 @@
 #include "apps/graph/GraphIntersectionVariable.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphBitmapWindow.h"
@@ -89,9 +90,12 @@ KitRect GraphDraw::OverlayPlace(const _COORD_& point, short w, short h, int top)
         const KitRect l = inLayer(r);
         if (l.left < clientLeft || l.right > clientRight || l.top < shownTop || l.bottom > shownBottom)
             return false;
-        return std::none_of(scaleNumberBoxes.begin(), scaleNumberBoxes.end(), [&](const KitRect& n) {
-            return l.left < n.right + 1 && n.left < l.right && l.top < n.bottom + 1 && n.top < l.bottom;
-        });
+        const auto clear = [&](const std::vector<KitRect>& boxes) {
+            return std::none_of(boxes.begin(), boxes.end(), [&](const KitRect& n) {
+                return l.left < n.right + 1 && n.left < l.right && l.top < n.bottom + 1 && n.top < l.bottom;
+            });
+        };
+        return clear(scaleNumberBoxes) && clear(axisLabelBoxes);
     };
     if (usable(first))
         return first;

@@ -134,8 +134,7 @@ void Regist_GraphInitTokubetuCode(const unsigned char*, const unsigned char* wor
     if (isWord(word, "Sheet") || isWord(word, "Sheet3D")) {
         makeSheetList(isWord(word, "Sheet") ? "Sheet" : "Sheet3D");
     } else if (isWord(word, "f1-f100")) {
-        for (int n = 1; n <= 100; ++n)
-            DeleteMCSGraph(n);
+        DeleteMCSGraphs(1, 100);
     } else if (isWord(word, "Modify")) {
         static const char* const kNames[] = {"a", "b"};
         makeList("Modify", 12, 2, kNames);
@@ -145,8 +144,7 @@ void Regist_GraphInitTokubetuCode(const unsigned char*, const unsigned char* wor
     } else if (isWord(word, "ViewWindow")) {
         makeList("ViewWindow", 4, 3);
     } else if (isWord(word, "z1-z100")) {
-        for (int n = 1; n <= 100; ++n)
-            DDDDeleteMCSGraph(n);
+        DDDDeleteMCSGraphs(1, 100);
     } else if (isWord(word, "Graph3D")) {
         makeList("Graph3D", 4, 1);
     } else if (isWord(word, "an-cn+2")) {

@@ -1,7 +1,9 @@
 #include "cas/algebra/Simplify.h"
 
+#include <algorithm>
 #include <climits>
 #include <initializer_list>
+#include <vector>
 
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/ComplexParts.h"
@@ -25,6 +27,7 @@
 #include "cas/calculus/DeltaHeavisideSimplify.h"
 #include "cas/calculus/FactorialShift.h"
 #include "cas/kernel/AlgebraSystem.h"
+#include "cas/kernel/CasHeap.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
@@ -41,6 +44,7 @@
 #include "cas/solve/FactorLite.h"
 #include "cas/solve/RemoveInert.h"
 #include "cas/solve/SystemUnknowns.h"
+#include "numbers/Primitives.h"
 
 namespace {
 
@@ -112,6 +116,128 @@ alg_expr_node* rebuild_product_factors(const alg_expr_node* x, bool (*test)(cons
 }
 
 bool is_sum(const alg_expr_node* x) { return rw_is(x, TAG_PLUS); }
+
+// Whether f (borrowed) is a sum to a negative power.
+bool is_reciprocal_sum(const alg_expr_node* f) {
+    return rw_is(f, TAG_POWER) && f->count == 2 && rw_is(f->first, TAG_PLUS) && alg_is_number_tag(alg_operand(f, 2)) &&
+           alg_numeric_is_minus(alg_operand(f, 2));
+}
+
+// The factors of the term t (borrowed) split into its sums to negative
+// powers, expanded and multiplied (*denominator), and the rest
+// (*numerator); false where t has no such sum.
+bool split_over_sums(const alg_expr_node* t, alg_expr_node** numerator, alg_expr_node** denominator) {
+    if (!rw_is(t, TAG_TIMES) || t->count < 2) return false;
+    bool over = false;
+    for (int i = 1; i <= t->count && !over; ++i) over = is_reciprocal_sum(alg_operand(t, i));
+    if (!over) return false;
+    *numerator = alg_one();
+    *denominator = alg_one();
+    for (int i = 1; i <= t->count; ++i) {
+        const alg_expr_node* f = alg_operand(t, i);
+        if (is_reciprocal_sum(f)) *denominator = alg_expression_times_expression(*denominator, alg_expand2(alg_copy(f)));
+        else *numerator = alg_expression_times_expression(*numerator, alg_copy(f));
+    }
+    return true;
+}
+
+// The size of the spread numerator (consumed) over denominator (borrowed),
+// as split above: the polynomial of t terms is spread into t quotients,
+// each with its own copy of the largest denominator; 0 where the product
+// is of another form once expanded (the two may still cancel).
+int spread_size(alg_expr_node* numerator, const alg_expr_node* denominator) {
+    alg_expr_node* product =
+        alg_evaluate(alg_expression_times_expression(alg_expand2(numerator), alg_copy(denominator)));
+    int terms = 0;
+    int largest = 0;
+    bool other = false;
+    if (rw_is(product, TAG_TIMES)) {
+        for (int i = 1; i <= product->count; ++i) {
+            const alg_expr_node* f = alg_operand(product, i);
+            if (is_reciprocal_sum(f)) {
+                largest = std::max(largest, alg_nodecount(f->first));
+            } else if (rw_is(f, TAG_PLUS) && !terms) {
+                terms = f->count;
+            } else if (!alg_is_number_tag(f)) {
+                other = true;
+            }
+        }
+    }
+    alg_delete(product);
+    if (other || terms < 2) return 0;
+    return static_cast<int>(std::min<long>(INT_MAX, static_cast<long>(terms) * largest));
+}
+
+// A node count the recursive expansion of x (borrowed), a product or a sum,
+// cannot fall below, or 0 where none is known. Terms of a sum over the same
+// denominator may cancel once spread: they are counted together, by their
+// numerators' sum. A long quotient spread so filled the working memory
+// before the size check could throw it away.
+int spread_quotient_size(const alg_expr_node* x) {
+    alg_expr_node *numerator = nullptr, *denominator = nullptr;
+    if (rw_is(x, TAG_TIMES)) {
+        if (!split_over_sums(x, &numerator, &denominator)) return 0;
+        const int size = spread_size(numerator, denominator);
+        alg_delete(denominator);
+        return size;
+    }
+    if (!rw_is(x, TAG_PLUS)) return 0;
+    // Numerator sums beside their denominators, one pair per denominator.
+    std::vector<alg_expr_node*> numerators, denominators;
+    for (int i = 1; i <= x->count; ++i) {
+        if (!split_over_sums(alg_operand(x, i), &numerator, &denominator)) continue;
+        size_t j = 0;
+        while (j < denominators.size() && alg_compare(denominators[j], denominator) != 0) ++j;
+        if (j == denominators.size()) {
+            denominators.push_back(denominator);
+            numerators.push_back(alg_create_tagged(TAG_PLUS, 0));
+        } else {
+            alg_delete(denominator);
+        }
+        alg_append(numerators[j], numerator);
+    }
+    int size = 0;
+    for (size_t j = 0; j < numerators.size(); ++j) {
+        size = std::max(size, spread_size(numerators[j], denominators[j]));
+        alg_delete(denominators[j]);
+    }
+    return size;
+}
+
+// The recursive expansion of x (borrowed) where it is smaller than x
+// (within kExpandGrowth), else null. It is not built where its spread is
+// known to outgrow x, and one that fills the working memory on the way is
+// given back like one that outgrows x: the simplification goes on without
+// it rather than answer Insufficient Memory (the product of two long
+// polynomials in a quotient, expanded to be measured).
+alg_expr_node* smaller_expansion(const alg_expr_node* x) {
+    const int limit = add_saturated(alg_nodecount(x), kExpandGrowth);
+    auto build = [x, limit]() -> alg_expr_node* {
+        if (spread_quotient_size(x) >= limit) return nullptr;
+        alg_expr_node* e = alg_expand2(alg_copy(x));
+        if (alg_nodecount(e) < limit) return e;
+        alg_delete(e);
+        return nullptr;
+    };
+    // Without a frame of its own (none open, or all ten) it runs as it is.
+    if (!has_error_set() || error_set_start()) return build();
+    const int depth = has_error_set();
+    const int numberMode = alg_get_obcd_mode();
+    const CasHeapMark before = heap_mark();
+    try {
+        alg_expr_node* e = build();
+        error_set_end();
+        return e;
+    } catch (const CasError& error) {
+        g_cas.errors.jumpIndex = depth - 1;
+        if (error.code != 4) throw;
+        // Nothing outside the expansion refers to a block it took.
+        alg_set_obcd_mode(numberMode);
+        heap_release_since(before);
+        return nullptr;
+    }
+}
+
 bool is_log_sum(const alg_expr_node* x) { return rw_is(x, TAG_PLUS) && holds_log(x); }
 
 alg_expr_node* heaviside_step(alg_expr_node* x) {
@@ -527,12 +653,9 @@ alg_expr_node* alg_simplify_core(alg_expr_node* x, int mode) {
     if (alg_type_is_present(x, TAG_DELTA)) x = delta_step(x);
     // 7: the recursive expansion, unless it grows the tree.
     if (!rw_is(x, TAG_RATIONAL) && !rw_is(x, TAG_POWER)) {
-        alg_expr_node* e = alg_expand2(alg_copy(x));
-        if (alg_nodecount(e) < add_saturated(alg_nodecount(x), kExpandGrowth)) {
+        if (alg_expr_node* e = smaller_expansion(x)) {
             alg_delete(x);
             x = e;
-        } else {
-            alg_delete(e);
         }
     }
     // 8: terms with x^(-1/2) factored together.

@@ -1,10 +1,13 @@
 #include "cas/calculus/ChangeOfVariable.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
 #include <numeric>
+#include <vector>
 
 #include "cas/algebra/Collect.h"
+#include "cas/algebra/NumeratorDenominator.h"
 #include "cas/calculus/AntiderivativeCheck.h"
 #include "cas/calculus/Derivative.h"
 #include "cas/calculus/IntegrateEngine.h"
@@ -214,6 +217,41 @@ alg_expr_node* cv_common_step(const alg_expr_node* slopes) {
     return int_times(alg_copy(slopes->first), int_div(int_number(numerators), int_number(denominators)));
 }
 
+// The bases of the powers (whole numbers from 2 on) as powers of one whole
+// number b: b and each base's exponent; false where they are not.
+bool cv_common_integer_base(const alg_expr_node* powers, int* b, std::vector<int>* scales) {
+    std::vector<int> bases;
+    for (int i = 1; i <= powers->count; ++i) {
+        int v = 0;
+        if (!cv_small_integer(alg_operand(powers, i)->first, &v) || v < 2) return false;
+        bases.push_back(v);
+    }
+    // The least root of the least base: 2 for 4 and for 8.
+    const int least = *std::min_element(bases.begin(), bases.end());
+    int root = least;
+    for (int r = 2; r * r <= least; ++r) {
+        long p = r;
+        while (p < least) p *= r;
+        if (p == least) {
+            root = r;
+            break;
+        }
+    }
+    scales->assign(bases.size(), 0);
+    for (size_t i = 0; i < bases.size(); ++i) {
+        long p = 1;
+        int k = 0;
+        while (p < bases[i]) {
+            p *= root;
+            ++k;
+        }
+        if (p != bases[i]) return false;
+        (*scales)[i] = k;
+    }
+    *b = root;
+    return true;
+}
+
 } // namespace
 
 alg_expr_node* alg_log_exponents_as_powers(const alg_expr_node* f, const alg_expr_node* x) {
@@ -280,13 +318,26 @@ alg_expr_node* alg_exponential_substitution(const alg_expr_node* f, const alg_ex
     alg_expr_node* powers = alg_create_tagged(TAG_LIST, 0);
     alg_expr_node* slopes = alg_create_tagged(TAG_LIST, 0);
     alg_expr_node* offsets = alg_create_tagged(TAG_LIST, 0);
+    alg_expr_node* common = nullptr;
     ScopedRestore release([&] {
         alg_delete(powers);
         alg_delete(slopes);
         alg_delete(offsets);
+        alg_delete(common);
     });
-    if (!cv_collect_exponentials(f, x, powers, true) || powers->count == 0) return nullptr;
+    if (!cv_collect_exponentials(f, x, powers, false) || powers->count == 0) return nullptr;
+    // Whole-number bases that are powers of one number go over to it: 4^x
+    // beside 2^x is 2^(2x).
+    std::vector<int> scales(static_cast<size_t>(powers->count), 1);
     const alg_expr_node* base = powers->first->first;
+    for (int i = 2; i <= powers->count; ++i) {
+        if (alg_compare(alg_operand(powers, i)->first, base) == 0) continue;
+        int b = 0;
+        if (!cv_common_integer_base(powers, &b, &scales)) return nullptr;
+        common = int_number(b);
+        base = common;
+        break;
+    }
     // ln(B) must not be 0 for t to be a change of variable, and a number
     // must be positive for it to be real. A base with symbols is taken as
     // the table takes it in B^(c*x)/(c*ln(B)): every step holds for a
@@ -297,15 +348,16 @@ alg_expr_node* alg_exponential_substitution(const alg_expr_node* f, const alg_ex
     for (int i = 1; i <= powers->count; ++i) {
         alg_expr_node *c = nullptr, *d = nullptr;
         if (!cv_linear_exponent(alg_operand(alg_operand(powers, i), 2), x, &c, &d)) return nullptr;
-        alg_append(slopes, c);
+        alg_append(slopes, int_times(c, int_number(scales[static_cast<size_t>(i - 1)])));
         alg_append(offsets, d);
     }
     alg_expr_node* k = cv_common_step(slopes);
     if (!k) return nullptr;
-    // B^(c*x+d) = B^d*t^(c/k); dt = k*ln(B)*t dx.
+    // B^(c*x+d) = B^d*t^(c/k) (the slope c taken in the common base);
+    // dt = k*ln(B)*t dx.
     alg_expr_node* with = alg_create_tagged(TAG_LIST, 0);
     for (int i = 1; i <= powers->count; ++i) {
-        alg_append(with, int_times(int_pow(alg_copy(base), alg_copy(alg_operand(offsets, i))),
+        alg_append(with, int_times(int_pow(alg_copy(alg_operand(powers, i)->first), alg_copy(alg_operand(offsets, i))),
                                    int_pow(alg_copy(t), int_div(alg_copy(alg_operand(slopes, i)), alg_copy(k)))));
     }
     alg_expr_node* g = alg_copy(f);
@@ -441,6 +493,94 @@ alg_expr_node* alg_linear_root_substitution(const alg_expr_node* f, const alg_ex
 
 namespace {
 
+// The base (borrowed) of the first power of e with a fractional exponent
+// whose base is a quotient of two linear polynomials in x, the denominator
+// holding x; *num and *den its numerator and denominator (new). Null when
+// there is none.
+const alg_expr_node* cv_quotient_fractional_base(const alg_expr_node* e, const alg_expr_node* x, alg_expr_node** num,
+                                                 alg_expr_node** den) {
+    if (!int_has_x(e, x) || alg_is_leaf(e)) return nullptr;
+    if (cv_is_power(e) && alg_operand(e, 2)->tag == TAG_RATIONAL && !alg_is_polynomial(e->first, x) &&
+        alg_is_rational_function(e->first, x)) {
+        alg_expr_node *n = nullptr, *d = nullptr;
+        alg_extract_numerator_denominator(alg_comden(alg_copy(e->first)), &n, &d);
+        if (n && d && alg_is_polynomial(n, x) && alg_is_polynomial(d, x) && alg_poly_degree(d, x) == 1 &&
+            (!int_has_x(n, x) || alg_poly_degree(n, x) == 1)) {
+            *num = n;
+            *den = d;
+            return e->first;
+        }
+        alg_delete(n);
+        alg_delete(d);
+    }
+    for (int i = 1; i <= e->count; ++i)
+        if (const alg_expr_node* b = cv_quotient_fractional_base(alg_operand(e, i), x, num, den)) return b;
+    return nullptr;
+}
+
+// The coefficients k1 and k0 of the linear p (borrowed) in x.
+bool cv_linear_coefficients(const alg_expr_node* p, const alg_expr_node* x, alg_expr_node** k1, alg_expr_node** k0) {
+    alg_expr_node* list = alg_coefficient_list(alg_copy(p), x);
+    *k1 = int_list_coefficient(list, 1);
+    *k0 = int_list_coefficient(list, 0);
+    alg_delete(list);
+    if (*k1 && *k0 && (*k1)->tag != TAG_ERROR && (*k0)->tag != TAG_ERROR && !int_has_x(*k1, x) && !int_has_x(*k0, x))
+        return true;
+    alg_delete(*k1);
+    alg_delete(*k0);
+    return false;
+}
+
+} // namespace
+
+alg_expr_node* alg_linear_fraction_root_substitution(const alg_expr_node* f, const alg_expr_node* x,
+                                                     const alg_expr_node* t, alg_expr_node** u) {
+    *u = nullptr;
+    alg_expr_node *num = nullptr, *den = nullptr;
+    const alg_expr_node* base = cv_quotient_fractional_base(f, x, &num, &den);
+    if (!base) return nullptr;
+    alg_expr_node *a = nullptr, *b = nullptr, *c = nullptr, *e = nullptr;
+    const bool linear = cv_linear_coefficients(num, x, &a, &b) && cv_linear_coefficients(den, x, &c, &e);
+    alg_delete(num);
+    alg_delete(den);
+    alg_expr_node* powers = alg_create_tagged(TAG_LIST, 0);
+    ScopedRestore release([&] {
+        alg_delete(powers);
+        alg_delete(a);
+        alg_delete(b);
+        alg_delete(c);
+        alg_delete(e);
+    });
+    if (!linear) return nullptr;
+    // (a*x + b)/(c*x + e) is no constant: a*e - b*c is not 0.
+    alg_expr_node* det = int_minus(int_times(alg_copy(a), alg_copy(e)), int_times(alg_copy(b), alg_copy(c)));
+    const bool constant = !det || det->tag == TAG_ERROR || alg_is_numeric_zero(det);
+    alg_delete(det);
+    int d = 1;
+    if (constant || !cv_collect_fractional_powers(f, x, base, powers, &d) || powers->count == 0) return nullptr;
+    // base^(p/q) = t^(p*d/q); t^d = (a*x + b)/(c*x + e) gives x = (b - e*t^d)/(c*t^d - a).
+    alg_expr_node* with = alg_create_tagged(TAG_LIST, 0);
+    for (int i = 1; i <= powers->count; ++i)
+        alg_append(with, int_pow(alg_copy(t), int_times(alg_copy(alg_operand(alg_operand(powers, i), 2)), int_number(d))));
+    alg_expr_node* g = alg_copy(f);
+    for (int i = 1; i <= powers->count; ++i) alg_simple_subst(&g, alg_operand(powers, i), alg_operand(with, i));
+    alg_delete(with);
+    alg_expr_node* td = int_pow(alg_copy(t), int_number(d));
+    alg_expr_node* xt = int_div(int_minus(alg_copy(b), int_times(alg_copy(e), alg_copy(td))),
+                                int_minus(int_times(alg_copy(c), td), alg_copy(a)));
+    alg_simple_subst(&g, x, xt);
+    alg_expr_node* dx = alg_evaluate(alg_derivative(xt, t));
+    g = int_times(alg_evaluate(g), dx);
+    if (!g || g->tag == TAG_ERROR || int_has_x(g, x)) {
+        alg_delete(g);
+        return nullptr;
+    }
+    *u = int_pow(alg_copy(base), int_div(alg_one(), int_number(d)));
+    return g;
+}
+
+namespace {
+
 // G (consumed) when it is an answer for f: no integral left, no error, and
 // its derivative agrees with f.
 alg_expr_node* cv_checked(alg_expr_node* G, const alg_expr_node* f, const alg_expr_node* x) {
@@ -560,4 +700,29 @@ alg_expr_node* alg_integrate_by_change_of_variable(const alg_expr_node* f, const
     if (alg_expr_node* G = cv_through(alg_monomial_substitution, f, x, t, antiderivative)) return G;
     if (alg_expr_node* G = cv_through_exponential(f, x, t, antiderivative)) return G;
     return cv_through(alg_fractional_power_substitution, f, x, t, antiderivative);
+}
+
+alg_expr_node* alg_integrate_by_linear_fraction_root(const alg_expr_node* f, const alg_expr_node* x,
+                                                     alg_antiderivative_fn antiderivative) {
+    alg_expr_node* t = alg_tentative_var(f);
+    if (!t || t->tag == TAG_ERROR) {
+        alg_delete(t);
+        return nullptr;
+    }
+    ScopedRestore release([t] { alg_del_tentative_var(t); });
+    if (alg_expr_node* G = cv_through(alg_linear_fraction_root_substitution, f, x, t, antiderivative)) return G;
+    // The same root in t = B^(k*x).
+    alg_expr_node* u = nullptr;
+    alg_expr_node* g = alg_exponential_substitution(f, x, t, &u);
+    if (!g) return nullptr;
+    alg_expr_node* s = alg_tentative_var(g);
+    alg_expr_node* G = nullptr;
+    if (s && s->tag != TAG_ERROR) {
+        G = cv_through(alg_linear_fraction_root_substitution, g, t, s, antiderivative);
+        alg_del_tentative_var(s);
+    } else {
+        alg_delete(s);
+    }
+    alg_delete(g);
+    return cv_back_in_x(G, t, u, f, x);
 }

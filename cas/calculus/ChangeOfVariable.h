@@ -35,6 +35,14 @@ alg_expr_node* alg_exponential_substitution(const alg_expr_node* f, const alg_ex
 alg_expr_node* alg_fractional_power_substitution(const alg_expr_node* f, const alg_expr_node* x,
                                                  const alg_expr_node* t, alg_expr_node** u);
 
+// f dx written as g dt with t = Q^(1/d) for the powers of one quotient Q =
+// (a*x + b)/(c*x + e) of linear polynomials (c other than 0), d the common
+// denominator of their exponents: every Q^(p/q) becomes t^(p*d/q) and x
+// becomes (b - e*t^d)/(c*t^d - a). g (new) is returned and Q^(1/d) stored
+// in *u; null (and *u null) when f holds no such power.
+alg_expr_node* alg_linear_fraction_root_substitution(const alg_expr_node* f, const alg_expr_node* x,
+                                                     const alg_expr_node* t, alg_expr_node** u);
+
 // Finds the antiderivative of a rewritten integrand (both borrowed); null
 // when it finds none.
 using alg_antiderivative_fn = alg_expr_node* (*)(const alg_expr_node* f, const alg_expr_node* x);
@@ -60,3 +68,9 @@ alg_expr_node* alg_linear_root_substitution(const alg_expr_node* f, const alg_ex
 // f; null when it does not apply or finds nothing.
 alg_expr_node* alg_integrate_by_linear_root(const alg_expr_node* f, const alg_expr_node* x,
                                             alg_antiderivative_fn antiderivative);
+
+// The antiderivative of f through t = Q^(1/d) above, in x or after t =
+// B^(k*x) (sqrt((e^x+1)/(e^x-1))), checked against f; null when it does not
+// apply or finds nothing. Tried after every other change of variable.
+alg_expr_node* alg_integrate_by_linear_fraction_root(const alg_expr_node* f, const alg_expr_node* x,
+                                                     alg_antiderivative_fn antiderivative);

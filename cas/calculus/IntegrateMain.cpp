@@ -30,6 +30,7 @@
 #include "cas/calculus/InverseCompositions.h"
 #include "cas/calculus/LogarithmSeriesIntegrals.h"
 #include "cas/calculus/ResidueIntegrals.h"
+#include "cas/calculus/RootOfPowerIntegral.h"
 #include "cas/calculus/IntegrateAbsolute.h"
 #include "cas/calculus/IntegrateEngine.h"
 #include "cas/calculus/LimitEngine.h"
@@ -348,6 +349,7 @@ alg_expr_node* im_known_on_a_line(const alg_expr_node* node) {
     if (!value) value.reset(alg_residue_line_integral(exact.get()));
     if (!value) value.reset(alg_logarithm_series_integral(exact.get()));
     if (!value) value.reset(alg_frullani_integral(exact.get()));
+    if (!value) value.reset(alg_residue_log_integral(exact.get()));
     if (!value) return nullptr;
     obcd tolerance;
     Cal_setn_OBC(1, &tolerance);
@@ -431,6 +433,7 @@ alg_expr_node* im_after_the_search(const alg_expr_node* integrand, const alg_exp
             alg_delete(f);
         }
     }
+    if (!G) G = alg_integrate_by_linear_fraction_root(integrand, x, im_plain_antiderivative);
     return G;
 }
 
@@ -489,6 +492,7 @@ alg_expr_node* im_square_of_sine_or_cosine(const alg_expr_node* integrand, const
 alg_expr_node* im_search(const alg_expr_node* integrand, const alg_expr_node* x, alg_expr_node** A,
                          const alg_expr_node* node) {
     if (alg_expr_node* G = im_sine_or_cosine_of_variable(integrand, x)) return G;
+    if (alg_expr_node* G = alg_root_of_power_antiderivative(integrand, x)) return G;
     if (!A)
         if (alg_expr_node* G = im_square_of_sine_or_cosine(integrand, x)) return G;
     // A root of a linear radicand inside another root: the search below

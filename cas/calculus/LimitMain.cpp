@@ -15,6 +15,7 @@
 #include "cas/calculus/Derivative.h"
 #include "cas/calculus/LimitDominantTerms.h"
 #include "cas/calculus/LimitEngine.h"
+#include "cas/calculus/LimitGrowthScales.h"
 #include "cas/calculus/LimitLeadingTerms.h"
 #include "cas/calculus/LimitRewrites.h"
 #include "cas/calculus/PolynomialTest.h"
@@ -868,6 +869,10 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
     alg_expr_node* hyperbolicA = hyperbolicF ? alg_copy(A) : nullptr;
     alg_expr_node* hyperbolicD = hyperbolicF ? alg_copy(D) : nullptr;
     alg_expr_node* factorsF = alg_is_infinity(A) && F->tag == TAG_TIMES ? alg_copy(F) : nullptr;
+    // The last of all at infinity: exponentials and logarithms compared by
+    // their rates of growth.
+    alg_expr_node* scalesF =
+        alg_is_infinity(A) && alg_type_is_present2(F, TAG_POWER, TAG_LN) ? alg_copy(F) : nullptr;
     if (T) {
         alg_delete(F);
         alg_delete(X);
@@ -915,6 +920,10 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
     alg_delete(hyperbolicD);
     fallback(factorsF, [x](alg_expr_node* g) {
         alg_expr_node* r = lim_by_factors(g, x);
+        return r ? r : alg_failure_marker();
+    });
+    fallback(scalesF, [x](alg_expr_node* g) {
+        alg_expr_node* r = alg_limit_by_growth_scales(g, x);
         return r ? r : alg_failure_marker();
     });
     if (alg_limit_failed(T)) {

@@ -356,6 +356,39 @@ alg_expr_node* alg_try_exp_hack(const alg_expr_node* v, const alg_expr_node* q, 
 
 alg_expr_node* lp_inverse(const alg_expr_node* e) { return alg_expression_to_power(alg_copy(e), alg_minus_one()); }
 
+constexpr int kDeterminateCheckMaxNodes = 40;
+
+// 1 when the limits of n and den (borrowed) are found and n/den is no 0/0
+// or inf/inf form; unknown limits count as indeterminate.
+bool lp_known_determinate(const alg_expr_node* n, const alg_expr_node* den, const alg_expr_node* x,
+                          const alg_expr_node* a, const alg_expr_node* d, int depth, int pass) {
+    // 0: tends to 0, 1: to an infinity, 2: to a finite value other than 0,
+    // -1: not known.
+    auto kind = [&](const alg_expr_node* e) {
+        alg_expr_node* l = alg_limit_of_copy(e, x, a, d, depth, pass);
+        int k = -1;
+        if (!alg_limit_unusable(l) && !alg_has_cos_or_sin_infinity(l) && !alg_contains_var(l, x)) {
+            if (alg_limit_has_infinity(l)) k = alg_limit_is_infinity(l) ? 1 : -1;
+            else if (alg_is_numeric_zero(l)) k = 0;
+            else if (alg_is_number_tag(l)) k = 2;
+        }
+        alg_delete(l);
+        return k;
+    };
+    // The sides' limits start afresh (deep inside other limits the depth
+    // left would not reach them), nested twice at most and only for small
+    // sides, where they are quick.
+    const uint8_t nesting = g_cas.calculus.limit_lhospital_sides;
+    if (nesting >= 2 || alg_nodecount(n) + alg_nodecount(den) > kDeterminateCheckMaxNodes) return false;
+    g_cas.calculus.limit_lhospital_sides = static_cast<uint8_t>(nesting + 1);
+    ScopedRestore restore([nesting] { g_cas.calculus.limit_lhospital_sides = nesting; });
+    const int kn = kind(n);
+    if (kn < 0) return false;
+    const int kd = kind(den);
+    if (kd < 0) return false;
+    return kn != kd || kn == 2;
+}
+
 // Appends g*ln(b) to sum for each factor b^g of p (a product or a single
 // factor); 0 when a base is not known to be positive near +infinity.
 // *exponential is set when an exponent holds x.
@@ -486,10 +519,16 @@ alg_expr_node* alg_l_Hospitale_temps(alg_expr_node* p, const alg_expr_node* x, c
     alg_delete(w);
     alg_expr_node* history = g_cas.calculus.limit_internal ? nullptr : alg_create_tagged(TAG_LIST, 0);
     alg_expr_node* result = nullptr;
+    bool first = true;
     for (;;) {
         CASBreakCheck0();
         ++depth;
         if (!alg_limit_depth_left(depth)) break;
+        // The rule holds again only while the quotient is still 0/0 or
+        // inf/inf: e^x/(2/x + 2ln(x)/x) is inf/0, which one more step
+        // would turn into -e^x*x^2/(2ln(x)).
+        if (!first && lp_known_determinate(n, den, x, a, d, 0, pass)) break;
+        first = false;
         n = check_abs_and_diff(n, x);
         den = check_abs_and_diff(den, x);
         if (alg_type_is_present(n, TAG_DIFF) || alg_type_is_present(den, TAG_DIFF) || alg_is_numeric_zero(n) ||

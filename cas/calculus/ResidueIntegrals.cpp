@@ -4,6 +4,7 @@
 
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/Collect.h"
+#include "cas/algebra/ComplexParts.h"
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/NumeratorDenominator.h"
 #include "cas/algebra/Simplify.h"
@@ -340,6 +341,132 @@ alg_expr_node* ri_line_integral(const alg_expr_node* f, const alg_expr_node* x) 
     return total.release();
 }
 
+// Powers of ln(x) above this are left to the numeric value.
+constexpr int kMaxResidueLogPower = 4;
+
+// A term ln(x)^k·R(x) of the integrand on a half line, R rational.
+struct RiLogTerm {
+    int k = 0;
+    OwnedNode r;
+};
+
+// The power k of ln(x) in the factor f (borrowed): 1 for ln(x), k for
+// ln(x)^k, 0 for any other factor.
+int ri_log_power(const alg_expr_node* f, const alg_expr_node* x) {
+    if (f->tag == TAG_LN && f->count == 1 && alg_are_same(f->first, x)) return 1;
+    if (f->tag != TAG_POWER || f->count != 2 || f->first->tag != TAG_LN || f->first->count != 1 ||
+        !alg_are_same(f->first->first, x))
+        return 0;
+    const alg_expr_node* k = alg_operand(f, 2);
+    if (k->tag != TAG_INTEGER || alg_numeric_sign(k) <= 0 || alg_integer_of(k)->length > 1) return 0;
+    const long n = alg_number(k);
+    return n <= kMaxResidueLogPower ? static_cast<int>(n) : -1;
+}
+
+// The expanded integrand (borrowed) as terms ln(x)^k·R(x), those of one k
+// gathered; false where a term has another form.
+bool ri_log_terms(const alg_expr_node* s, const alg_expr_node* x, std::vector<RiLogTerm>* terms) {
+    const int n = s->tag == TAG_PLUS ? s->count : 1;
+    if (n > kMaxTerms) return false;
+    for (int i = 1; i <= n; ++i) {
+        const alg_expr_node* t = s->tag == TAG_PLUS ? alg_operand(s, i) : s;
+        const int m = t->tag == TAG_TIMES ? t->count : 1;
+        int k = 0;
+        OwnedNode r(alg_one());
+        for (int j = 1; j <= m; ++j) {
+            const alg_expr_node* f = t->tag == TAG_TIMES ? alg_operand(t, j) : t;
+            const int p = ri_log_power(f, x);
+            if (p < 0 || (p > 0 && k > 0)) return false;
+            if (p > 0) k = p;
+            else r.reset(ri_times(r.release(), alg_copy(f)));
+        }
+        if (!alg_is_rational_function(r.get(), x) || alg_type_is_present3(r.get(), TAG_LN, TAG_E, TAG_LOG)) return false;
+        bool merged = false;
+        for (RiLogTerm& term : *terms)
+            if (term.k == k) {
+                term.r.reset(ri_plus(term.r.release(), r.release()));
+                merged = true;
+                break;
+            }
+        if (!merged) terms->push_back({k, std::move(r)});
+    }
+    return true;
+}
+
+// The integral over 0..inf of ln(x)^k·r(x) (r borrowed, rational), by the
+// keyhole about the positive half line: with log(z) of argument in
+// [0, 2·pi), the residues S_m of r(z)·log(z)^m give
+// sum over j <= k of C(k+1, j)·(2·pi·i)^(k-j)·L_j = -S_(k+1) for the
+// integrals L_j of ln(x)^j·r(x). Null where r does not fall like x^-2, has
+// a pole on [0, inf) or poles that are not found exactly.
+alg_expr_node* ri_log_moment(const alg_expr_node* r, int k, const alg_expr_node* x) {
+    alg_expr_node* numerator = nullptr;
+    alg_expr_node* denominator = nullptr;
+    alg_extract_numerator_denominator(alg_comden(alg_copy(r)), &numerator, &denominator);
+    OwnedNode n(numerator), q(denominator);
+    if (alg_is_numeric_zero(n.get())) return alg_zero();
+    const int dn = alg_is_present(x, n.get()) ? alg_degree_max(n.get(), x) : 0;
+    const int dq = alg_is_present(x, q.get()) ? alg_degree_max(q.get(), x) : 0;
+    if (dq > kMaxDegree || dn < 0 || dq - dn < 2) return nullptr;
+    OwnedNodes c;
+    if (!ri_coefficients(q.get(), x, &c) || static_cast<int>(c.size()) != dq + 1) return nullptr;
+    std::vector<RiPole> poles;
+    if (!ri_poles(q.get(), x, dq, &poles)) return nullptr;
+    for (const RiPole& pole : poles) {
+        const int side = ri_side(pole.p.get());
+        if (side == 2 || (side == 0 && ri_sign(pole.p.get()) >= 0)) return nullptr;
+    }
+    const alg_expr_node* lc = c.get(static_cast<size_t>(dq));
+    OwnedNode twoPiI(ri_times(ri_times(alg_two(), alg_pi()), alg_i()));
+    OwnedNodes moments;
+    for (int j = 0; j <= k; ++j) {
+        // S_(j+1): log(z) is ln(z) above the line and on the negative half
+        // line, ln(z) + 2·pi·i below it.
+        alg_expr_node* sum = alg_zero();
+        for (size_t i = 0; i < poles.size(); ++i) {
+            CASBreakCheck0();
+            alg_expr_node* rest = alg_copy(lc);
+            for (size_t l = 0; l < poles.size(); ++l) {
+                if (l == i) continue;
+                rest = ri_times(rest, ri_pow(alg_expression_minus_expression(alg_copy(x), alg_copy(poles[l].p.get())),
+                                             alg_from_long(poles[l].order)));
+            }
+            // ln(z) - ln(p) + log(p), log(p) = ln|p| + i·arg(p): the
+            // logarithm of a root of unity stays unevaluated, its argument
+            // is found.
+            const alg_expr_node* p = poles[i].p.get();
+            alg_expr_node* arg = alg_evaluate(alg_create_unary(TAG_ARG, alg_copy(p)));
+            if (ri_side(p) < 0) arg = ri_plus(arg, ri_times(alg_two(), alg_pi()));
+            alg_expr_node* at = ri_plus(alg_evaluate(alg_create_unary(TAG_LN, alg_evaluate(alg_create_unary(TAG_ABS, alg_copy(p))))),
+                                        ri_times(alg_i(), arg));
+            alg_expr_node* log = ri_plus(alg_expression_minus_expression(alg_create_unary(TAG_LN, alg_copy(x)),
+                                                                         alg_evaluate(alg_create_unary(TAG_LN, alg_copy(p)))),
+                                         at);
+            alg_expr_node* g = ri_div(ri_times(alg_copy(n.get()), ri_pow(log, alg_from_long(j + 1))), rest);
+            for (int d = 1; d < poles[i].order; ++d) g = alg_derivative(g, x);
+            alg_simple_subst_and_eval(&g, x, poles[i].p.get());
+            // As re + i·im: quotients of complex sums (the other poles'
+            // differences) would hide the imaginary parts that cancel.
+            g = ex_cleaner_complex_expand(g);
+            sum = ri_plus(sum, ri_div(g, ri_factorial(poles[i].order - 1)));
+        }
+        alg_expr_node* rhs = ri_times(alg_minus_one(), sum);
+        for (int l = 0; l < j; ++l) {
+            alg_expr_node* binomial = alg_evaluate(alg_create_binary(TAG_NCR, alg_from_long(j + 1), alg_from_long(l)));
+            rhs = alg_expression_minus_expression(
+                rhs, ri_times(ri_times(binomial, ri_pow(alg_copy(twoPiI.get()), alg_from_long(j - l))),
+                              alg_copy(moments.get(static_cast<size_t>(l)))));
+        }
+        alg_expr_node* moment = alg_expand(ri_div(rhs, alg_from_long(j + 1)));
+        if (!moment || alg_type_is_present(moment, TAG_ERROR)) {
+            alg_delete(moment);
+            return nullptr;
+        }
+        moments.push(moment);
+    }
+    return alg_copy(moments.get(static_cast<size_t>(k)));
+}
+
 } // namespace
 
 alg_expr_node* alg_residue_line_integral(const alg_expr_node* node) {
@@ -375,6 +502,59 @@ alg_expr_node* alg_residue_line_integral(const alg_expr_node* node) {
     OwnedNode value(alg_evaluate(ri_times(ri_div(alg_from_long(lines), alg_two()), real.release())));
     // The simplified form where it stays real (it may gather sines and
     // cosines back into complex exponentials).
+    alg_expr_node* simple = alg_simplify(alg_copy(value.get()));
+    if (alg_type_is_present2(simple, TAG_COMPLEX, TAG_ERROR)) {
+        alg_delete(simple);
+        return value.release();
+    }
+    return simple;
+}
+
+alg_expr_node* alg_residue_log_integral(const alg_expr_node* node) {
+    if (!node || node->tag != TAG_INTEGRAL || node->count != 4) return nullptr;
+    const alg_expr_node* x = alg_operand(node, 2);
+    const alg_expr_node* lo = alg_operand(node, 3);
+    const alg_expr_node* hi = alg_operand(node, 4);
+    int sign = 0;
+    if (alg_is_numeric_zero(lo) && alg_is_infinity(hi)) sign = 1;
+    if (alg_is_infinity(lo) && alg_is_numeric_zero(hi)) sign = -1;
+    const alg_expr_node* f = node->first;
+    if (!sign || x->tag != TAG_SYMBOL || !alg_type_is_present(f, TAG_LN) || alg_type_is_present(f, TAG_COMPLEX))
+        return nullptr;
+    // Only x and numbers: the poles must be placed against the half line.
+    OwnedNode probe(alg_copy(f));
+    OwnedNode one(alg_one());
+    {
+        alg_expr_node* p = probe.release();
+        alg_simple_subst(&p, x, one.get());
+        probe.reset(p);
+    }
+    if (alg_type_is_present(probe.get(), TAG_SYMBOL)) return nullptr;
+    OwnedNode expanded(alg_expand(alg_copy(f)));
+    std::vector<RiLogTerm> terms;
+    if (!expanded || !ri_log_terms(expanded.get(), x, &terms)) return nullptr;
+    bool logs = false;
+    for (const RiLogTerm& term : terms) logs = logs || term.k > 0;
+    if (!logs) return nullptr;
+    const int complexOk = get_complex_result_ok();
+    set_complex_result_ok(1);
+    ScopedRestore restore([complexOk] { set_complex_result_ok(complexOk); });
+    OwnedNode total(alg_zero());
+    for (const RiLogTerm& term : terms) {
+        alg_expr_node* v = ri_log_moment(term.r.get(), term.k, x);
+        if (!v) return nullptr;
+        total.reset(ri_plus(total.release(), v));
+    }
+    if (alg_type_is_present(total.get(), TAG_ERROR)) return nullptr;
+    // A real integrand has a real integral: its imaginary part must vanish.
+    alg_expr_node* re = nullptr;
+    alg_expr_node* im = nullptr;
+    alg_meek_re_im(alg_expand(total.release()), &re, &im);
+    OwnedNode real(alg_expand(re)), imaginary(im);
+    OwnedNode imRe, imIm;
+    if (!ri_parts(imaginary.get(), &imRe, &imIm) || !ri_tiny(imRe.get()) || !ri_tiny(imIm.get())) return nullptr;
+    if (alg_type_is_present2(real.get(), TAG_COMPLEX, TAG_ERROR)) return nullptr;
+    OwnedNode value(alg_evaluate(ri_times(alg_from_long(sign), real.release())));
     alg_expr_node* simple = alg_simplify(alg_copy(value.get()));
     if (alg_type_is_present2(simple, TAG_COMPLEX, TAG_ERROR)) {
         alg_delete(simple);

@@ -16,3 +16,10 @@ struct alg_expr_node;
 // an even one); null for any other integral or where a step cannot be done
 // exactly.
 alg_expr_node* alg_residue_line_integral(const alg_expr_node* node);
+
+// The integral over 0..inf (either way round) of a sum of ln(x)^k·R(x),
+// R rational in x with numbers for coefficients, falling like x^-2 and
+// finite on [0, inf), by the residues of R(z)·log(z)^(k+1) about the cut
+// along the half line; null for any other integral or where a pole is not
+// found exactly.
+alg_expr_node* alg_residue_log_integral(const alg_expr_node* node);

@@ -229,6 +229,12 @@ struct CasCalculusState {
     // elsewhere), where other sums count it from 0.
     uint8_t limit_log_form;
     uint8_t limit_sum_depth;
+    // The nesting of the growth-scale method (LimitGrowthScales), whose
+    // slower parts go through the whole driver again.
+    uint8_t limit_scale_level;
+    // The nesting of l'Hospital's check that its quotient is still 0/0 or
+    // inf/inf (LimitProducts).
+    uint8_t limit_lhospital_sides;
     // Limit attempts refused for the depth limit, counted up (never reset):
     // a limit that failed while it rose may exist after all.
     unsigned limit_depth_stops;

@@ -21,12 +21,15 @@ ModeWindowBase {
     // Set while the fixed page goes: the window's last hide is no user's.
     property bool leaving: false
 
+    // The limits follow the content, not the window's own size: that
+    // changes only once the window manager has taken the new size, which
+    // it refuses while the old limits stand (a zoom kept the old size).
     width: content.width
     height: content.height
-    minimumWidth: width
-    maximumWidth: width
-    minimumHeight: height
-    maximumHeight: height
+    minimumWidth: content.width
+    maximumWidth: content.width
+    minimumHeight: content.height
+    maximumHeight: content.height
 
     function loadWindowSettings() {
         var map = qObjApp.onLoadSettingsMap

@@ -9,12 +9,15 @@ ModeWindowBase {
     currentMode: Const.WindowModeFixed
     defaultFlags: Qt.Window | Qt.WindowTitleHint | Qt.WindowMinimizeButtonHint
                   | Qt.WindowCloseButtonHint | Qt.WindowSystemMenuHint
+    // The limits follow the content, not the window's own size: that
+    // changes only once the window manager has taken the new size, which
+    // it refuses while the old limits stand (a zoom kept the old size).
     width: content.width
     height: content.height
-    minimumWidth: width
-    maximumWidth: width
-    minimumHeight: height
-    maximumHeight: height
+    minimumWidth: content.width
+    maximumWidth: content.width
+    minimumHeight: content.height
+    maximumHeight: content.height
     offsetFixed: Qt.point(content.offsetX, content.offsetY)
     mainView: content
     lcdWindow: lcdLoader.item

@@ -284,11 +284,14 @@ unsigned short QDDialog::EndingDispatch(KitMessage& m) {
 
 unsigned short QDDialog::KeypadCommandDispatch(KitMessage& m) {
     const bool on = QDKeyboardInstance::IsKeypadOn();
-    if (!keypadToggleAllowed && !on) return 0;
+    // The keypad was on when the dialog opened and a change of window mode
+    // took it: it comes back, whether or not the user may toggle it here.
+    const bool givenBack = m.type == kKeypadCommand && m.data == KeypadCommandGivenBack && !on && OriginalKeypadWasOn();
+    if (!keypadToggleAllowed && !on && !givenBack) return 0;
     QDKeyboardManager* keypad = QDKeyboardInstance::Keypad();
     if (!keypad) return EndingDispatch(m);
     KitPresentationManager* pm = Presentation();
-    if (keypadState == KeypadBehind && !on && OriginalKeypadWasOn()) {
+    if ((keypadState == KeypadBehind || (givenBack && KeepsKeypadBehind())) && !on && OriginalKeypadWasOn()) {
         // On when the dialog opened and gone without it: a change of window
         // mode hides the keypad and turns it on again, drawn by the new
         // owner. It goes behind the dialog as it did when the dialog opened,

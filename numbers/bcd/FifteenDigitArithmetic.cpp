@@ -1,5 +1,6 @@
 #include "numbers/bcd/FifteenDigitArithmetic.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -358,6 +359,7 @@ inline bool readOrdinary(const obcd* x, Ordinary* out) {
     return ordinary;
 }
 
+#if !defined(__SIZEOF_INT128__)
 // d1 to d15 rounded half away from zero (up when d16 is 5 or more, which
 // is as likely as not: no branch on it); false when the rounding carries
 // out of d1.
@@ -365,6 +367,7 @@ bool roundDigits(uint64_t* digits, bool up) {
     *digits = bcd::bcdAdd16(*digits, up);
     return *digits >> 60 == 0;
 }
+#endif
 
 // What packing gives for a 15-digit result: the digits, two zero bytes and
 // the exponent word.
@@ -496,42 +499,159 @@ bool mulRounded15(obcd* a, const obcd* b) {
     return true;
 }
 
+namespace {
+
+// c ? yes : no, selected: compilers make such a choice a branch, and the
+// sum's order, carry and signs are as often one way as the other.
+inline uint64_t pick(bool c, uint64_t yes, uint64_t no) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    asm("testb %[c], %[c]\n\t"
+        "cmovneq %[yes], %[no]"
+        : [no] "+r"(no)
+        : [c] "q"(c), [yes] "rm"(yes)
+        : "cc");
+    return no;
+#else
+    const uint64_t all = 0u - static_cast<uint64_t>(c);
+    return (yes & all) | (no & ~all);
+#endif
+}
+
+// What d1 of a result at the larger one's exponent e adds to the word of
+// e + 1000 for each count of leading zeros in its carry nibble and d1 on
+// (0: a carry, 1: d1 set, more: a difference that lost digits): 1 - count
+// in four digits' tens complement, so that the word is one decimal sum.
+constexpr uint16_t kWordSteps[16] = {0x0001, 0x0000, 0x9999, 0x9998, 0x9997, 0x9996, 0x9995, 0x9994,
+                                     0x9993, 0x9992, 0x9991, 0x9990, 0x9989, 0x9988, 0x9987, 0x9986};
+
+// The larger of two ordinary numbers by exponent, then by digits (packed
+// digits and coded magnitudes compare as the numbers they hold), on a tie
+// the first: its digits, exponent magnitude and sign, and the smaller
+// one's digits. Selected: the order is as often one way as the other.
+struct Ordered {
+    uint64_t large, small, word, sign;
+};
+inline Ordered order(uint64_t x, uint64_t y, uint64_t ma, uint64_t mb, uint64_t signA, uint64_t signB) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    Ordered o{x, y, ma, signA};
+    uint64_t scratch;
+    // (ma:x) - (mb:y) borrows when b is the larger.
+    asm("cmpq %[y], %[x]\n\t"
+        "movq %[ma], %[scratch]\n\t"
+        "sbbq %[mb], %[scratch]\n\t"
+        "cmovbq %[y], %[large]\n\t"
+        "cmovbq %[x], %[small]\n\t"
+        "cmovbq %[mb], %[word]\n\t"
+        "cmovbq %[signB], %[sign]"
+        : [large] "+&r"(o.large), [small] "+&r"(o.small), [word] "+&r"(o.word), [sign] "+&r"(o.sign),
+          [scratch] "=&r"(scratch)
+        : [x] "r"(x), [y] "r"(y), [ma] "r"(ma), [mb] "r"(mb), [signB] "r"(signB)
+        : "cc");
+    return o;
+#else
+    const bool swap = (static_cast<unsigned __int128>(mb) << 64 | y) > (static_cast<unsigned __int128>(ma) << 64 | x);
+    return {pick(swap, y, x), pick(swap, x, y), pick(swap, mb, ma), pick(swap, signB, signA)};
+#endif
+}
+
+// hi:lo shifted left by count bits (below 64), the high word kept.
+inline uint64_t shiftLeftFrom(uint64_t hi, uint64_t lo, unsigned count) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    asm("shldq %%cl, %[lo], %[hi]" : [hi] "+r"(hi) : [lo] "r"(lo), "c"(count) : "cc");
+    return hi;
+#else
+    return hi << count | (lo >> 1) >> (63 - count);
+#endif
+}
+
 // The 23-digit sum or difference of the larger magnitude and the smaller
 // one shifted to its exponent (digits beyond d23 dropped), normalised, then
-// rounded at d16, as the general way has it. Signs, order, carries and
-// leading zeros vary from pair to pair: they are settled by selections and
-// one shift, not by branches.
-bool addRounded15(obcd* a, const obcd* b, bool subtract) {
-    Ordinary x, y;
-    if (!readOrdinary(a, &x) || !readOrdinary(b, &y))
+// rounded at d16, as the general way has it, on 64-bit words: the larger
+// mantissa has zeros from d16 down, so only the carry nibble to d15 take
+// part in the decimal operation; below them lie the smaller one's
+// shifted-out digits t (d16-d23), alone in a sum, and in a difference
+// their tens complement, with a borrow out of them. Either way d1 to d16 of
+// the result are the window of the first sixteen nibbles from the leading
+// digit on, one shift of the two words: a sum has one leading zero or
+// none, and a difference that loses more than one leading digit comes of
+// exponents at most one apart and is exact in sixteen digits. Signs, order
+// and leading zeros vary from pair to pair: both results are formed and
+// one taken by selections, not by branches.
+template <bool Subtract>
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline bool addRounded15Of(obcd* a, const obcd* b) {
+    uint64_t bytesA, bytesB;
+    std::memcpy(&bytesA, a->b, 8);
+    std::memcpy(&bytesB, b->b, 8);
+    const uint64_t x = __builtin_bswap64(bytesA), y = __builtin_bswap64(bytesB);
+    const uint64_t wordA = tailWord(a), wordB = tailWord(b);
+    // A coded word has bit 14 set when it holds the sign's 0x5000, and in
+    // no other case; an uncoded word is left with a magnitude out of range.
+    const uint64_t signA = wordA & 0x4000u, signB = (wordB & 0x4000u) ^ (Subtract ? 0x4000u : 0u);
+    const uint64_t ma = wordA - (wordA & 0x4000u) * 5 / 4, mb = wordB - (wordB & 0x4000u) * 5 / 4;
+    // The checks of the quotient: kind nibble zero and d1 set, magnitudes
+    // within range, no nibble above 9.
+    constexpr uint64_t lead = uint64_t{1} << 56, kinds = uint64_t{0xF} << 56;
+    constexpr uint64_t sixes = 0x0666666666666666u;
+    const uint64_t words = ma << 32 | mb;
+    const uint64_t carries = ((x + sixes) ^ x) | ((y + sixes) ^ y) | ((words + sixes) ^ words);
+    if (!((x - lead) < kinds && (y - lead) < kinds && ma - 1 < 0x1999 && mb - 1 < 0x1999 &&
+          (carries & 0x1111111111111110u) == 0)) [[unlikely]]
         return false;
-    y.negative ^= subtract;
-    // The larger by exponent, then by digits; on a tie the first.
-    const bool swap = y.exponent > x.exponent || (y.exponent == x.exponent && y.digits > x.digits);
-    const Ordinary& large = swap ? y : x;
-    const Ordinary& small = swap ? x : y;
-    const int shift = large.exponent - small.exponent;
-    const Acc l = static_cast<Acc>(large.digits) << 32;
-    const Acc s = shift >= ACC_NIBBLES ? 0 : (static_cast<Acc>(small.digits) << 32) >> (4 * shift);
-    const Acc sum = addzan1(l, s);
-    const Acc difference = subzan3(l, s);
-    const Acc m = x.negative == y.negative ? sum : difference;
-    if (m == 0)
+    // Both exponents in binary at once, each in its own 32-bit lane; how
+    // far apart they are does not depend on which is the larger.
+    uint64_t exponents = words - ((words >> 4) & 0x0F0F0F0F0F0F0F0Fu) * (16 - 10);
+    exponents -= ((exponents >> 8) & 0x00FF00FF00FF00FFu) * (256 - 100);
+    const int64_t between = static_cast<int64_t>(exponents >> 32) - static_cast<int64_t>(exponents & 0xFFFFu);
+    const uint64_t apart = static_cast<uint64_t>(between < 0 ? -between : between);
+    const Ordered o = order(x, y, ma, mb, signA, signB);
+    // The smaller one's carry nibble to d15 (nibbles 0-15) and its d16-d23;
+    // from 23 places on nothing is left.
+    const unsigned __int128 shifted = (static_cast<unsigned __int128>(o.small) << 64) >> (4 * std::min<uint64_t>(apart, 31));
+    const uint64_t s = static_cast<uint64_t>(shifted >> 64);
+    const uint64_t t = static_cast<uint64_t>(shifted) >> 32;
+    const uint64_t sum = bcdAdd16(o.large, s);
+    // The difference: d1 to d15 less a borrow when t is not zero, and
+    // below them t's tens complement (t is below 10^8).
+    const uint64_t raw = o.large - s - (t != 0);
+    const uint64_t borrows = (o.large ^ s ^ raw) & 0x1111111111111110u;
+    const uint64_t difference = raw - (borrows >> 3) * 3;
+    const uint64_t complement = bcdSub16(uint64_t{1} << 32, t);
+    const bool same = signA == signB;
+    const uint64_t high = pick(same, sum, difference);
+    const uint64_t low = pick(same, t, complement) << 32;
+    // Zero only for a difference of zero or of a single digit at d16 (left
+    // to the general way); otherwise the carry nibble and d1 are not both
+    // zero, and in a sum at most the carry nibble is.
+    const unsigned zeros = static_cast<unsigned>(__builtin_clzll(high | 1)) & ~3u;
+    const uint64_t normal = shiftLeftFrom(high, low, zeros);
+    // d16 rounds half away from zero: with 6 added to each of d1 to d15 and
+    // 11 to d16, each nibble carries where its decimal digit would, d16
+    // when it is 5 or more; the digits that did not carry take back their
+    // 6. A carry out of d1 leaves the word.
+    constexpr uint64_t biases = 0x666666666666666Bu;
+    uint64_t biased;
+    const bool ten = __builtin_add_overflow(normal, biases, &biased);
+    const uint64_t kept = ~(biased ^ normal ^ biases) & 0x1111111111111100u;
+    const uint64_t digits = (biased - (kept >> 3) * 3 - 0x6000000000000000u) >> 4;
+    // The exponent word: the larger one's magnitude, one more after a carry
+    // and one less for each leading zero past d1, as one decimal sum on
+    // four digits, which leaves a word out of range where the exponent is.
+    const uint64_t step = kWordSteps[zeros >> 2];
+    const uint64_t wordBiased = o.word + 0x6666u + step;
+    const uint64_t wordKept = ~(wordBiased ^ (o.word + 0x6666u) ^ step) & 0x11110u;
+    const uint64_t word = (wordBiased - (wordKept >> 3) * 3) & 0xFFFFu;
+    // Rare ways out, to the general way: a difference of zero, a result
+    // beyond the exponent range, a rounding that carries out of d1.
+    if (high == 0 || word - 1 >= 0x1999u || ten) [[unlikely]]
         return false;
-    // The leading digit to d1: one digit right after a carry (d23 drops),
-    // left over the leading zeros otherwise.
-    const uint64_t top = static_cast<uint64_t>(m >> 32);
-    const int lead = top != 0 ? __builtin_clzll(top) / 4 : 16 + __builtin_clz(static_cast<uint32_t>(m)) / 4;
-    const Acc normal = ((m << (4 * lead)) & ACC_MASK) >> 4;
-    const int e = large.exponent + 1 - lead;
-    if (e < -999 || e > 999)
-        return false;
-    uint64_t digits = static_cast<uint64_t>(normal >> 32);
-    if (!roundDigits(&digits, (static_cast<unsigned>(normal >> 28) & 0xF) >= 5))
-        return false;
-    storeOrdinary(a, digits, exponentWord(e, large.negative));
+    storeOrdinary(a, digits, static_cast<uint16_t>(word + o.sign + (o.sign >> 2)));
     return true;
 }
+
+} // namespace
 
 // The truncated quotient's d1 to d16 are those of the 23-digit one, and
 // the rounding reads no further. Two 15-digit mantissas never give a
@@ -585,6 +705,18 @@ uint16_t divRounded15Or(obcd* a, obcd* b, uint16_t (*general)(obcd*, obcd*)) {
 namespace {
 uint16_t refuse(obcd*, obcd*) { return 1; }
 } // namespace
+
+uint16_t addRounded15Or(obcd* a, obcd* b, uint16_t (*general)(obcd*, obcd*)) {
+    return addRounded15Of<false>(a, b) ? 0 : general(a, b);
+}
+
+uint16_t subRounded15Or(obcd* a, obcd* b, uint16_t (*general)(obcd*, obcd*)) {
+    return addRounded15Of<true>(a, b) ? 0 : general(a, b);
+}
+
+bool addRounded15(obcd* a, const obcd* b, bool subtract) {
+    return subtract ? addRounded15Of<true>(a, b) : addRounded15Of<false>(a, b);
+}
 
 bool divRounded15(obcd* a, const obcd* b) {
     // The one-step way never writes b.

@@ -56,6 +56,9 @@ bool mulRounded15(obcd* a, const obcd* b);
 // a := a + b, or a - b when subtract is set, likewise: false for a sum of
 // zero too.
 bool addRounded15(obcd* a, const obcd* b, bool subtract);
+// The public sum's and difference's usual case, as divRounded15Or.
+uint16_t addRounded15Or(obcd* a, obcd* b, uint16_t (*general)(obcd*, obcd*));
+uint16_t subRounded15Or(obcd* a, obcd* b, uint16_t (*general)(obcd*, obcd*));
 bool divRounded15(obcd* a, const obcd* b);
 // The public quotient's usual case: a := a / b as divRounded15 has it,
 // returning 0, or else general(a, b) and what it returns. The caller then

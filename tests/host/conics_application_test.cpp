@@ -24,6 +24,7 @@
 #include "apps/graph/GraphBcd.h"
 #include "apps/graph/GraphBitmapWindow.h"
 #include "apps/graph/GraphDraw.h"
+#include "apps/graph/GraphPromptTexts.h"
 #include "apps/graph/OBCDPrompt.h"
 #include "apps/launcher/QDNamedBitmapButton.h"
 #include "apps/shared/CalculatorTextConversions.h"
@@ -428,5 +429,60 @@ TEST_P(ConicsFitBeside, TheGraphBesideFollowsTheFittedEquation) {
 INSTANTIATE_TEST_SUITE_P(Windows, ConicsFitBeside, ::testing::Values(1, 2), [](const auto& i) {
     return std::string(i.param == 1 ? "Resizable" : "Landscape");
 });
+
+} // namespace conics_application_test
+
+namespace conics_application_test {
+
+// The circle x^2+y^2=1, Analysis > G-Solve > x-Intercept: the point
+// (-1, 0) lies just left of the origin, and its coordinates beside it
+// stand whole on the screen, clear of the origin's O. (They were placed
+// right of the cursor over the O, which hid the minus: "(1,0)" read at
+// the left intercept.)
+class ConicsPointCoordinates : public ConicsSolveModes {};
+
+TEST_P(ConicsPointCoordinates, StandClearOfTheOriginsLabel) {
+    ASSERT_NO_FATAL_FAILURE(startProgramInMode(GetParam()));
+    ASSERT_TRUE(OpenFromLauncher("CONICS", 10, [&](KitPoint p) { tap(p); }));
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && Read().editor; }));
+    const std::pair<int, const char*> keys[] = {
+        {Qt::Key_X, "x"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"}, {Qt::Key_Right, ""},
+        {Qt::Key_Plus, "+"}, {Qt::Key_Y, "y"}, {Qt::Key_AsciiCircum, "^"}, {Qt::Key_2, "2"},
+        {Qt::Key_Right, ""}, {Qt::Key_Equal, "="}, {Qt::Key_1, "1"}, {Qt::Key_Return, "\r"}};
+    for (const auto& [key, text] : keys) ASSERT_NO_FATAL_FAILURE(Key(key, text));
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && Read().stored; }));
+    KitPoint draw;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(3098, &draw); }));
+    tap(draw);
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && Read().drawn; }));
+    for (const char* entry : {"Analysis", "G-Solve", "x-Intercept"}) ASSERT_NO_FATAL_FAILURE(Pick(entry));
+    ASSERT_TRUE(WaitWithEvents([] {
+        const View v = Read();
+        return settled() && v.mode == ConicsGraphWindow::ConicsSolveMode && v.e430 == -1;
+    }));
+    std::string text;
+    KitRect at;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        Parked([&] {
+            auto* graph = Find<ConicsGraphWindow>();
+            KitThing* overlay = graph && graph->drawEngine ? graph->drawEngine->intersectionOverlay : nullptr;
+            if (!overlay || !overlay->IsVisible() || !graph->drawEngine->coordRecord) return;
+            _COORD_& rec = *graph->drawEngine->coordRecord;
+            text = MakeDispString(&rec.x, &rec.y).Text();
+            at = overlay->fullRect;
+        });
+        return settled() && !text.empty();
+    })) << "no coordinates beside the point";
+    ASSERT_NE(text.find("1"), std::string::npos) << text;
+    EXPECT_TRUE(WaitWithEvents([&] {
+        return settled() && LcdShowsText(lcd(), at, text.c_str(), KitTextThing::GetDefaultFont(32));
+    }, 3000)) << "\"" << text << "\" not whole at (" << at.left << ", " << at.top << ")-(" << at.right << ", "
+              << at.bottom << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ConicsPointCoordinates, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                             return std::string(i.param == 0 ? "Fixed" : "Resizable");
+                         });
 
 } // namespace conics_application_test

@@ -25,6 +25,7 @@
 #include "apps/storage/VariableDispList.h"
 #include "apps/storage/VariableManager.h"
 #include "apps/storage/VariableViewPopups.h"
+#include "mathedit/keyboard/QDKeyboardInstance.h"
 #include "runtime/AppTable.h"
 #include "runtime/HandOver.h"
 #include "toolkit/kit/KitButton.h"
@@ -591,5 +592,71 @@ TEST_F(VariableManagerApplication, AFixedSizeSwitchUnderAContentsBoxShowsNoKeypa
     }, 3000)) << changed << " pixels under the box changed by the switch, the first at " << where << ":" << Describe();
     EXPECT_TRUE(shell.Application()->isKeypadShowing());
 }
+
+// The resizable window with the Keyboard window, Main, the manager's
+// variable screen for main (as it opened, or after a locked variable's
+// Delete was refused); then right click > Fixed-size Mode. The keypad the
+// user had comes on the fixed page behind the manager, whose buttons stay
+// uncovered, and Main shows it once both screens are closed. (The variable
+// screen refuses the user's keypad toggle, and refused the one with which
+// the switch turns the keypad on again: it was gone.)
+class FixedSizeSwitchOnTheVariableScreen : public VariableManagerApplication,
+                                           public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FixedSizeSwitchOnTheVariableScreen, KeepsTheKeypad) {
+    const bool afterRefusedDelete = GetParam();
+    ASSERT_NO_FATAL_FAILURE(StoreAWithTheKeyboardWindow());
+    ASSERT_NO_FATAL_FAILURE(OpenManager());
+    ASSERT_NO_FATAL_FAILURE(TapLine("main"));
+    ASSERT_NO_FATAL_FAILURE(TapLine("main"));
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && ReadLines().variables; }));
+    if (afterRefusedDelete) {
+        ASSERT_NO_FATAL_FAILURE(TapLine("a"));
+        ASSERT_NO_FATAL_FAILURE(MenuEntry("Edit", VariableDispMain::IdLock));
+        ASSERT_NO_FATAL_FAILURE(MenuEntry("Edit", VariableDispMain::IdDelete));
+        ASSERT_TRUE(WaitWithEvents([] { return settled() && !BoxText().empty(); })) << Describe();
+        ASSERT_NO_FATAL_FAILURE(TapButton(1002));
+        ASSERT_TRUE(WaitWithEvents([] { return settled() && BoxText().find("Locked or Protected") != std::string::npos; }))
+            << Describe();
+        ASSERT_NO_FATAL_FAILURE(TapButton(1002));
+        ASSERT_TRUE(WaitWithEvents([] { return settled() && BoxText().empty() && ReadLines().variables; })) << Describe();
+    }
+
+    ASSERT_NO_FATAL_FAILURE(switchModeByContextMenu("ctxFixedMode", "Fixed"));
+    EXPECT_TRUE(WaitWithEvents([&] { return settled() && shell.Application()->isKeypadShowing(); }, 5000))
+        << "the keypad went with the switch";
+    EXPECT_TRUE(WaitWithEvents([] {
+        return settled() && ButtonOnTop(VariableDispMain::IdInput) && ButtonOnTop(VariableDispMain::IdClose);
+    }, 5000)) << "INPUT " << ButtonOnTop(VariableDispMain::IdInput) << ", Close "
+              << ButtonOnTop(VariableDispMain::IdClose) << ":" << Describe();
+
+    ASSERT_NO_FATAL_FAILURE(TapButton(VariableDispMain::IdClose));
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && ReadLines().folders; }, 5000)) << Describe();
+    EXPECT_TRUE(WaitWithEvents([] {
+        return settled() && ButtonOnTop(VariableManagerMain::IdInput) && ButtonOnTop(VariableManagerMain::IdClose);
+    }, 5000)) << Describe();
+    ASSERT_NO_FATAL_FAILURE(TapButton(VariableManagerMain::IdClose));
+    ASSERT_TRUE(WaitWithEvents([] {
+        const Lines l = ReadLines();
+        return settled() && !l.folders && !l.variables;
+    }, 5000)) << Describe();
+    // Main's lower part shows the keypad's keys and tabs, not an empty
+    // history.
+    KitRect keypad;
+    Parked([&] { keypad = QDKeyboardInstance::KeyboardRectangle(); });
+    ASSERT_GT(keypad.bottom, keypad.top);
+    int dark = 0;
+    EXPECT_TRUE(WaitWithEvents([&] {
+        dark = DarkPixels(lcd(), keypad);
+        return settled() && dark > 1500;
+    }, 5000)) << dark << " dark pixels where the keypad stands (" << keypad.left << ", " << keypad.top << ")-("
+              << keypad.right << ", " << keypad.bottom << ")";
+    EXPECT_TRUE(shell.Application()->isKeypadShowing());
+}
+
+INSTANTIATE_TEST_SUITE_P(VariableManagerApplication, FixedSizeSwitchOnTheVariableScreen, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "AfterARefusedDelete" : "AsOpened");
+                         });
 
 } // namespace variable_manager_application_test

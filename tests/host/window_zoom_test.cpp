@@ -261,4 +261,33 @@ TEST_F(WindowZoom, AWindowDraggedOffTheScreenComesBackOnIt) {
     }
 }
 
+// The fixed window, Zoom > Small and back to Normal from the context menu:
+// when the page asks for the size of the new zoom, the size limits it gives
+// the window manager already allow it. (The limits followed the window's
+// own size, which changes only once the window manager has taken the new
+// one, and a window manager refuses a size outside the limits: the window
+// kept its old size, cut off the calculator's right and lower part at
+// Normal, and showed an empty band beside it at Small.)
+TEST_F(WindowZoom, TheFixedWindowsLimitsAllowTheSizeOfTheNewZoom) {
+    ASSERT_NO_FATAL_FAILURE(start(0));
+    QQuickItem* content = host_test::findItem(window->contentItem(), "fixedContent");
+    ASSERT_NE(content, nullptr);
+    const struct {
+        const char* entry;
+        QSize size;
+    } zooms[] = {{"ctxZoom0", QSize(339, 768)}, {"ctxZoom1", QSize(452, 1024)}};
+    for (const auto& z : zooms) {
+        SCOPED_TRACE(z.entry);
+        ASSERT_NO_FATAL_FAILURE(chooseFromContextMenu("ctxZoom", z.entry));
+        // Read at once: the page has asked for the size, the platform has
+        // not yet reported it taken.
+        const QSize asked(static_cast<int>(content->width()), static_cast<int>(content->height()));
+        EXPECT_EQ(asked, z.size);
+        EXPECT_EQ(window->minimumSize(), asked);
+        EXPECT_EQ(window->maximumSize(), asked);
+        EXPECT_TRUE(WaitWithEvents([&] { return settled() && window->size() == asked; }))
+            << window->width() << " x " << window->height();
+    }
+}
+
 } // namespace window_zoom_test

@@ -62,6 +62,11 @@ enum KitMessageType : unsigned short {
     MsgAltPointerMove = 75,
 };
 
+// The data of the keypad command (MsgKeyCommand1) with which the desktop
+// turns on again the keypad that a change of window mode took away: not a
+// toggle of the user's, so a dialog that refuses those lets this one pass.
+constexpr unsigned short KeypadCommandGivenBack = 1;
+
 struct KitMessage {
     unsigned short type = 0;
     unsigned short data = 0;

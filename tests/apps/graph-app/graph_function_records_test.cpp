@@ -4,12 +4,14 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "GraphAppFixture.h"
 #include "apps/graph/GraphSheetFlags.h"
 #include "apps/program/GraphComEntry.h"
 #include "apps/shared/CalculatorTextConversions.h"
 #include "core/storage/MCSData.h"
+#include "core/storage/MCSVariables.h"
 #include "system/Messages.h"
 
 namespace {
@@ -146,6 +148,43 @@ TEST_F(GraphRecords, DeletionsClearTheirForms) {
     DeleteMCSGraphPy(5);
     EXPECT_FALSE(Exists("py5"));
     EXPECT_EQ(GetMCSGraph(5, nullptr, nullptr, nullptr), 0);
+}
+
+// The Graph group's reset (and a fresh memory's set-up) deletes every
+// stored 2D and 3D graph function, 1 to 100, through the registry's entries;
+// other records of the system folder stay. A form stored alone is found
+// too.
+TEST_F(GraphRecords, TheGroupsResetDeletesEveryStoredFunction) {
+    const std::vector<const char*> all = {"y1", "x17", "r100", "\xED\xB9" "50", "xt2", "yt99", "z3", "Xst100", "Zst1"};
+    struct Set {
+        std::vector<const char*> gone, kept;
+    };
+    const Set sets[] = {
+        {all, {"py5", "y101", "xt0", "z101", "Yst101"}},
+        {{"x17"}, {"py5"}},
+        {{"\xED\xB9" "50"}, {"py5"}},
+        {{"yt99"}, {"py5"}},
+        {{"Xst100"}, {"py5"}},
+        {{"Zst1"}, {"py5"}},
+        {{}, {"py5"}},
+    };
+    for (const Set& set : sets) {
+        ASSERT_EQ(Store("py5", "1", 3232), 0);
+        for (const auto* names : {&set.gone, &set.kept})
+            for (const char* name : *names) {
+                if (std::strcmp(name, "py5") != 0) {
+                    ASSERT_EQ(BMCSCopyVariable("system", "py5", "system", name), 0) << name;
+                }
+            }
+        Regist_GraphInitTokubetuCode(U("system"), U("f1-f100"));
+        Regist_GraphInitTokubetuCode(U("system"), U("z1-z100"));
+        for (const char* name : set.gone)
+            EXPECT_FALSE(Exists(name)) << name;
+        for (const char* name : set.kept) {
+            EXPECT_TRUE(Exists(name)) << name;
+            BMCSDeleteVariable("system", name);
+        }
+    }
 }
 
 TEST_F(GraphRecords, StoringAFormReplacesTheOtherForms) {

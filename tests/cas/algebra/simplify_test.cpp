@@ -97,3 +97,48 @@ TEST_F(SimplifyTest, SwitchesComeBack) {
     EXPECT_EQ(get_complex_result_ok(), 1);
     EXPECT_EQ(TextFree(alg_reevaluate(alg_simplify_denesting2(root()))), "(+ 1 (^ 2 1/2))");
 }
+
+// Guards long quotients that cancel to 2x/(a^2(x^2-y^2)), typed as the
+// expanded products the calculator shows (1.3 to 2.6 kB): the expansion
+// the result is measured against spread the numerator's terms over copies
+// of the long denominator (or multiplied two long polynomials) and ran out
+// of working memory before the size check could drop it, so the line
+// answered Insufficient Memory.
+TEST_F(SimplifyTest, LongQuotientsOverACommonFactor) {
+    const std::string common = "*(x+y+a)*(x-2a)*(y+3)*(a+1)*(x+2y)";
+    const std::string other = "*(x-y+1)*(a*x+y)*(x+2)";
+    auto expanded = [](const std::string& product) {
+        const std::string text = PrintedBytes("expand(" + product + ")", RealMode, false);
+        EXPECT_EQ(text.find("error"), std::string::npos) << product;
+        return "(" + text + ")";
+    };
+    const std::string over = expanded("a^2*(x^2-y^2)" + common);
+    const std::string overPart = expanded("a^2" + common + "*(x*y+1)");
+    const std::string twoX = expanded("2x" + common + "*(x*y+1)");
+    const struct {
+        std::string line;
+        const char* shown;
+    } rows[] = {
+        {"simplify(" + twoX + "/" + expanded("a^2*(x^2-y^2)" + common + "*(x*y+1)") + ")", "2*x/(a^2*(x+y)*(x-y))"},
+        {"simplify(" + expanded("(2x+y*a)" + common) + "/" + over + ")", "(a*y+2*x)/(a^2*(x+y)*(x-y))"},
+        {"simplify(" + expanded("(x+a*y)" + common) + "/" + over + "-" + expanded("(a*y-x)" + common) + "/" + over + ")",
+         "2*x/(a^2*(x+y)*(x-y))"},
+        {"simplify(" + twoX + "/" + overPart + "/(x-y)/(x+y))", "2*x/(a^2*(x+y)*(x-y))"},
+        {"simplify(" + twoX + "/(" + overPart + "*(x^2-y^2)))", "2*x/(a^2*(x+y)*(x-y))"},
+        // A quotient of two quotients, and a square over a quotient: their
+        // numerators' product, expanded to be measured, filled the memory.
+        {"simplify(" + expanded("2x" + common) + "/" + expanded("a" + other) + "/(" +
+             expanded("a*(x^2-y^2)" + common) + "/" + expanded("1" + other) + "))",
+         "2*x/(a^2*(x+y)*(x-y))"},
+        {"simplify((" + expanded("2x" + other) + "/" + expanded("a^2*(x^2-y^2)" + other) + ")^2/(" +
+             expanded("2x" + common) + "/" + over + "))",
+         "2*x/(a^2*(x+y)*(x-y))"},
+    };
+    for (const auto& r : rows) {
+        ASSERT_GT(r.line.size(), 1000u) << r.line;
+        for (const Mode mode : {RealMode, CplxMode})
+            for (const bool decimal : {false, true})
+                EXPECT_EQ(Printed(r.line, mode, decimal), r.shown)
+                    << r.line.substr(0, 60) << (mode == CplxMode ? " (complex" : " (real") << (decimal ? ", decimal)" : ")");
+    }
+}

@@ -688,3 +688,30 @@ TEST_F(DefiniteIntegralTest, FrullaniIntegralsAreExact) {
         {INT "((sin(2x)-sin(x))/x,x,0," CT_INF ")", "0", nullptr, "0", nullptr},
     });
 }
+
+// Guards integrals over 0..inf of powers of ln(x) times a rational
+// function: they were shown as decimals. Values (mpmath quad, 30 digits):
+// -pi/4 = -0.7853981634, pi^3/8 = 3.875784585, pi*(pi^2+4*ln(2)^2)/16 =
+// 2.315239207, -sqrt(2)*pi^2/16 = -0.872358025, ln(2)^2/2 = 0.240226507,
+// 16*sqrt(3)*pi^3/243 = 3.536095247 (poles at cube roots of 1),
+// pi*ln(2)/8 = 0.2721982613, -3*pi^3/16 = -5.813676878, 5*pi^5/32 =
+// 47.81557575, -2*pi^2/27 = -0.7310818075 and -sqrt(3)*pi^2/18 =
+// -0.9497031263 (poles at roots of -1); a term without the logarithm adds
+// its own part (pi/2).
+TEST_F(DefiniteIntegralTest, LogarithmMomentsOverTheHalfLine) {
+    ExpectPrinted({
+        {INT "(ln(x)/(x^2+1)^2,x,0," CT_INF ")", "-pi/4", nullptr, "-0.7853981634", nullptr},
+        {INT "(ln(x)/(x^2+1)^2,x," CT_INF ",0)", "pi/4", nullptr, "0.7853981634", nullptr},
+        {INT "(ln(x)^2/(x^2+1),x,0," CT_INF ")", "pi^3/8", nullptr, "3.875784585", nullptr},
+        {INT "(ln(x)^2/(x^2+4),x,0," CT_INF ")", "(pi^2+4*(ln(2))^2)*pi/16", nullptr, "2.315239207", nullptr},
+        {INT "(ln(x)/(x^4+1),x,0," CT_INF ")", "-2^(1/2)*pi^2/16", nullptr, "-0.872358025", nullptr},
+        {INT "(ln(x)/((x+1)(x+2)),x,0," CT_INF ")", "(ln(2))^2/2", nullptr, "0.240226507", nullptr},
+        {INT "(ln(x)^2/(x^2+x+1),x,0," CT_INF ")", "16*3^(1/2)*pi^3/243", nullptr, "3.536095247", nullptr},
+        {INT "(ln(x)/(x^2+2x+2),x,0," CT_INF ")", "pi*ln(2)/8", nullptr, "0.2721982613", nullptr},
+        {INT "(ln(x)^3/(x^2+1)^2,x,0," CT_INF ")", "-3*pi^3/16", nullptr, "-5.813676878", nullptr},
+        {INT "(ln(x)^4/(x^2+1),x,0," CT_INF ")", "5*pi^5/32", nullptr, "47.81557575", nullptr},
+        {INT "((ln(x)+1)/(x^2+1),x,0," CT_INF ")", "pi/2", nullptr, "1.570796327", nullptr},
+        {INT "(ln(x)/(x^3+1),x,0," CT_INF ")", "-2*pi^2/27", nullptr, "-0.7310818075", nullptr},
+        {INT "(ln(x)/(x^6+1),x,0," CT_INF ")", "-3^(1/2)*pi^2/18", nullptr, "-0.9497031263", nullptr},
+    });
+}

@@ -1205,3 +1205,77 @@ TEST_F(IntegrateTest, DistinctRationalRootsKeepThePartialFractionsForms) {
          "0.2027325541", nullptr},
     });
 }
+
+// Guards roots of powers of a linear term, u^m*(u^n)^s: (u^n)^s is u^(n*s)
+// times a factor constant between branch cuts, so u^(m+1)*(u^n)^s/(m+1+n*s)
+// (over the slope) is the antiderivative in every mode, real mode's |u|^s
+// alike. In complex mode x*(x^4)^(1/4) and x*(x^4)^(1/2) came out as sums
+// whose derivative is the integrand on the real line only (at x = 1 + 2i
+// twice and three times it), ((x+1)^3)^(1/3) stayed unevaluated; in real mode
+// |x|^(1/2) stayed unevaluated. Each answer's derivative checked against
+// the integrand with sympy 1.14 at real points and, in complex mode, at
+// points off the line.
+TEST_F(IntegrateTest, RootsOfPowersOfALinearTerm) {
+    ExpectPrinted({
+        {INT "((x^2)^(1/4),x)", "2*x*(abs(x))^(1/2)/3", "2*x*(x^2)^(1/4)/3", "0.6666666667*x*(abs(x))^0.5",
+         "0.6666666667*x*(x^2)^0.25"},
+        {INT "(x*(x^4)^(1/4),x)", "x^2*abs(x)/3", "x^2*(x^4)^(1/4)/3", "0.3333333333*x^2*abs(x)",
+         "0.3333333333*x^2*(x^4)^0.25"},
+        {INT "(x*(x^4)^(1/2),x)", "x^4/4", "x^2*(x^4)^(1/2)/4", "0.25*x^4", "0.25*x^2*(x^4)^0.5"},
+        {INT "(((x+1)^3)^(1/3),x)", "x^2/2+x", "(x+1)*((x+1)^3)^(1/3)/2", "0.5*x^2+x",
+         "0.5*(x+1)*((x+1)^3)^0.3333333333"},
+        {INT "(((x+1)^4)^(1/4),x)", "abs(x+1)*(x+1)/2", "(x+1)*((x+1)^4)^(1/4)/2", "0.5*abs(x+1)*(x+1)",
+         "0.5*(x+1)*((x+1)^4)^0.25"},
+        {INT "(x*(x^2)^(1/4),x)", "2*x^2*(abs(x))^(1/2)/5", "2*(x^2)^(5/4)/5", "0.4*x^2*(abs(x))^0.5",
+         "0.4*(x^2)^1.25"},
+        {INT "(((2x-1)^2)^(1/4),x)", "(abs(2*x-1))^(1/2)*(2*x-1)/3", "(2*x-1)*((2*x-1)^2)^(1/4)/3",
+         "0.3333333333*(abs(2*x-1))^0.5*(2*x-1)", "0.3333333333*(2*x-1)*((2*x-1)^2)^0.25"},
+        {INT "((x^2)^(-1/4),x)", "2*x/(abs(x))^(1/2)", "2*x/(x^2)^(1/4)", "2*x/(abs(x))^0.5", "2*x/(x^2)^0.25"},
+        {INT "(((x+1)^3)^(-1/3),x)", "ln(abs(x+1))", "ln(x+1)*(x+1)/((x+1)^3)^(1/3)", "ln(abs(x+1))",
+         "ln(x+1)*(x+1)/((x+1)^3)^0.3333333333"},
+    });
+}
+
+// Guards t = b^(k*x) where the bases are powers of one whole number b: 4^x
+// beside 2^x is t^2 for t = 2^x, so 2^x/sqrt(4^x+1) is 1/(ln(2)*sqrt(t^2+1))
+// in t. They stayed unevaluated in every mode. Each answer's derivative
+// checked against the integrand with sympy 1.14 at real points and, in
+// complex mode, at points off the line.
+TEST_F(IntegrateTest, BasesThatArePowersOfOneNumber) {
+    ExpectPrinted({
+        {INT "(2^x/" ROOT "(4^x+1),x)", "ln(2^x+(2^(2*x)+1)^(1/2))/ln(2)", nullptr,
+         "1.442695041*ln(2^x+(2^(2*x)+1)^0.5)", nullptr},
+        {INT "(2^x/" ROOT "(1-4^x),x)", "sin^-1(2^x)/ln(2)", nullptr, "1.442695041*sin^-1(2^x)", nullptr},
+        {INT "(8^x/(4^x+1),x)", "(2^x-tan^-1(2^x))/ln(2)", nullptr, "1.442695041*(2^x-tan^-1(2^x))", nullptr},
+        {INT "(3^x/(9^x+1),x)", "tan^-1(3^x)/ln(3)", nullptr, "0.9102392266*tan^-1(3^x)", nullptr},
+        {INT "(2^x/(4^x-2^x+1),x)", "2*3^(1/2)*tan^-1(3^(1/2)*(2^(x+1)-1)/3)/(3*ln(2))", nullptr,
+         "1.66588074*tan^-1(0.5773502692*2^(x+1)-0.5773502692)", nullptr},
+    });
+}
+
+// Guards roots of a quotient of linear terms, t^d = (a*x+b)/(c*x+e), in x
+// and after t = e^x: the integrand becomes rational in t. They stayed
+// unevaluated in every mode. Each answer's derivative checked against the
+// integrand with sympy 1.14 at real points and, in complex mode, at points
+// off the line.
+TEST_F(IntegrateTest, RootsOfALinearQuotient) {
+    ExpectPrinted({
+        {INT "(" ROOT "((" CT_E "^x+1)/(" CT_E "^x-1)),x)",
+         "ln(abs(((e^x+1)/(e^x-1))^(1/2)+1))-ln(abs(((e^x+1)/(e^x-1))^(1/2)-1))-2*tan^-1(((e^x+1)/(e^x-1))^(1/2))",
+         "ln(((e^x+1)/(e^x-1))^(1/2)+1)-ln(((e^x+1)/(e^x-1))^(1/2)-1)-2*tan^-1(((e^x+1)/(e^x-1))^(1/2))",
+         "ln(abs(((2.718281828^x+1)/(2.718281828^x-1))^0.5+1))-ln(abs(((2.718281828^x+1)/(2.718281828^x-1))^0.5-1))"
+         "-2*tan^-1(((2.718281828^x+1)/(2.718281828^x-1))^0.5)",
+         "ln(((2.718281828^x+1)/(2.718281828^x-1))^0.5+1)-ln(((2.718281828^x+1)/(2.718281828^x-1))^0.5-1)"
+         "-2*tan^-1(((2.718281828^x+1)/(2.718281828^x-1))^0.5)"},
+        {INT "(" ROOT "((x+1)/(x-1))/x,x)",
+         "ln(abs(((x+1)/(x-1))^(1/2)+1))-ln(abs(((x+1)/(x-1))^(1/2)-1))-2*tan^-1(((x+1)/(x-1))^(1/2))",
+         "ln(((x+1)/(x-1))^(1/2)+1)-ln(((x+1)/(x-1))^(1/2)-1)-2*tan^-1(((x+1)/(x-1))^(1/2))",
+         "ln(abs(((x+1)/(x-1))^0.5+1))-ln(abs(((x+1)/(x-1))^0.5-1))-2*tan^-1(((x+1)/(x-1))^0.5)",
+         "ln(((x+1)/(x-1))^0.5+1)-ln(((x+1)/(x-1))^0.5-1)-2*tan^-1(((x+1)/(x-1))^0.5)"},
+        {INT "(1/(x*" ROOT "((1-x)/(1+x))),x)",
+         "-ln(abs((-(x-1)/(x+1))^(1/2)+1))+ln(abs((-(x-1)/(x+1))^(1/2)-1))-2*tan^-1((-(x-1)/(x+1))^(1/2))",
+         "-ln((-(x-1)/(x+1))^(1/2)+1)+ln((-(x-1)/(x+1))^(1/2)-1)-2*tan^-1((-(x-1)/(x+1))^(1/2))",
+         "-ln(abs((-(x-1)/(x+1))^0.5+1))+ln(abs((-(x-1)/(x+1))^0.5-1))-2*tan^-1((-(x-1)/(x+1))^0.5)",
+         "-ln((-(x-1)/(x+1))^0.5+1)+ln((-(x-1)/(x+1))^0.5-1)-2*tan^-1((-(x-1)/(x+1))^0.5)"},
+    });
+}

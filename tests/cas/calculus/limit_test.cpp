@@ -878,3 +878,59 @@ TEST_F(LimitTest, ProductsOfFactorsTakenWhole) {
         {"lim((abs(x)-x)*x,x,-" CT_INF ")", "-inf", nullptr, "-inf", nullptr},
     });
 }
+
+// Guards limits at infinity of nested exponentials and logarithms, which
+// stayed unevaluated: differences of exponentials whose exponents differ by
+// a vanishing term against a growing factor, towers whose exponents differ
+// by such a term, logarithms of sums of exponentials, and logarithms inside
+// logarithms. Values by sympy's limit. e^x*(e^(1/x^2)-1-1/x^2) tends to
+// +inf: its coefficient e^(1/x^2)-1-1/x^2 ~ 1/(2x^4) is positive, where a
+// truncated series shows 1/x^2 too early.
+TEST_F(LimitTest, NestedExponentialsAndLogarithmsByTheirGrowth) {
+    ExpectPrinted({
+        {"lim((" CT_E "^(1/x-" CT_E "^(-x))-" CT_E "^(1/x))*" CT_E "^(x),x," CT_INF ")", "-1", nullptr, "-1", nullptr},
+        {"lim((" CT_E "^(1/x+" CT_E "^(-x))-" CT_E "^(1/x))*" CT_E "^(x),x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim((" CT_E "^(1/x-2*" CT_E "^(-x))-" CT_E "^(1/x))*" CT_E "^(x),x," CT_INF ")", "-2", nullptr, "-2", nullptr},
+        {"lim((" CT_E "^(1/x-" CT_E "^(-2*x))-" CT_E "^(1/x))*" CT_E "^(2*x),x," CT_INF ")", "-1", nullptr, "-1", nullptr},
+        {"lim((" CT_E "^(1/x-" CT_E "^(-x))-" CT_E "^(1/x))*" CT_E "^(x)*x,x," CT_INF ")", "-inf", nullptr, "-inf", nullptr},
+        {"lim((" CT_E "^(1/x-" CT_E "^(-x))-" CT_E "^(1/x))*" CT_E "^(x)/x,x," CT_INF ")", "0", nullptr, "0", nullptr},
+        {"lim(" CT_E "^(x)*(" CT_E "^(1/x+" CT_E "^(-x)/x)-" CT_E "^(1/x))*x,x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim((" CT_E "^(-1/x+" CT_E "^(x))-" CT_E "^(-1/x))*" CT_E "^(-x),x,-" CT_INF ")", "1", nullptr, "1", nullptr},
+        // The leading coefficient tends to 0: its sign decides.
+        {"lim(" CT_E "^(x)*(" CT_E "^(1/x)-1-1/x),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {"lim(" CT_E "^(x)*(" CT_E "^(1/x^2)-1-1/x^2),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        // Terms that cancel to a higher order of the fastest exponential.
+        {"lim(" CT_E "^(2*x)*(" CT_E "^(" CT_E "^(-x))-1-" CT_E "^(-x)),x," CT_INF ")", "1/2", nullptr, "0.5", nullptr},
+        {"lim(" CT_E "^(-2*x)*(" CT_E "^(" CT_E "^(x))-1-" CT_E "^(x)),x,-" CT_INF ")", "1/2", nullptr, "0.5", nullptr},
+        {"lim(" ROOT "(" CT_E "^(2*x)+" CT_E "^(x))-" CT_E "^(x),x," CT_INF ")", "1/2", nullptr, "0.5", nullptr},
+        // Towers, and logarithms of sums that hold the fastest exponential.
+        {"lim(" CT_E "^(" CT_E "^(x-" CT_E "^(-x)))/" CT_E "^(" CT_E "^(x)),x," CT_INF ")", "e^(-1)", nullptr, "0.3678794412", nullptr},
+        {"lim(" CT_E "^(" CT_E "^(x+" CT_E "^(-x)))/" CT_E "^(" CT_E "^(x)),x," CT_INF ")", "e^1", nullptr, "2.718281828", nullptr},
+        // e^(e^x) - e^(e^x - e^-x) ~ e^(e^x)*e^-x: its coefficient
+        // 1 - e^(-e^-x) tends to 0, its own leading term e^-x is positive.
+        {"lim(" CT_E "^(" CT_E "^(" CT_E "^(x)))/" CT_E "^(" CT_E "^(" CT_E "^(x)-" CT_E "^(-x))),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {"lim((ln(" CT_E "^(x)+x)-x)*" CT_E "^(x)/x,x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim((x-ln(" CT_E "^(x)-1))*" CT_E "^(x),x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim((ln(" CT_E "^(x)+" CT_E "^(-x))-x)*" CT_E "^(2*x),x," CT_INF ")", "1", nullptr, "1", nullptr},
+        // Logarithms inside logarithms: x = e^t moves them up.
+        {"lim((ln(x+ln(x))-ln(x))*x/ln(x),x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim((ln(ln(x)+ln(ln(x)))-ln(ln(x)))*ln(x)/ln(ln(x)),x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim(x*(x^(1/x)-1)/ln(x),x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim(x^(x^(1/x))/x,x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim(ln(x)^x/x^ln(x),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+    });
+}
+
+// Guards l'Hospital's rule against a quotient that is no longer 0/0 or
+// inf/inf: e^x/(x*ln(x)^2) became e^x/(2/x + 2ln(x)/x), inf over 0, and one
+// more step gave -e^x*x^2/(2ln(x)) and the limit -inf. A value that the
+// rules then cannot find stays unevaluated: sin(1/ln(x)) is positive for
+// large x, so sin(1/ln(x))*e^x grows to +inf, where -inf came back.
+TEST_F(LimitTest, HospitalStepsOnlyOnIndeterminateQuotients) {
+    ExpectPrinted({
+        {"lim(" CT_E "^x/(x*ln(x)^2),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {"lim(2^x/(x*ln(x)^2),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {"lim(sin(1/ln(x))*" CT_E "^x,x," CT_INF ")", "lim(sin(1/ln(x))*e^x,x,inf)", nullptr,
+         "lim(2.718281828^x*sin(1/ln(x)),x,inf)", nullptr},
+    });
+}

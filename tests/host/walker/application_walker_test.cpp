@@ -747,16 +747,21 @@ int PartsOf(const std::string& icon) {
 }
 
 // The test command shares the walks between its two builds (QD_WALK_SHARE
-// "1/2" in one, "2/2" in the other): every walk runs once, in one build or
-// the other, turn by turn. Without the setting every walk runs.
+// "1/3" in one, "2-3/3" in the other: of each three walks in turn, the
+// first, or the second and third): every walk runs once, in one build or
+// the other. Without the setting every walk runs.
 std::vector<Param> OwnShare(const std::vector<Param>& all) {
-    int share = 1, shares = 1;
-    if (const char* s = std::getenv("QD_WALK_SHARE"); !s || std::sscanf(s, "%d/%d", &share, &shares) != 2 ||
-                                                      shares < 1 || share < 1 || share > shares)
-        return all;
+    int first = 1, last = 1, shares = 1;
+    const char* s = std::getenv("QD_WALK_SHARE");
+    if (!s) return all;
+    if (std::sscanf(s, "%d-%d/%d", &first, &last, &shares) != 3) {
+        if (std::sscanf(s, "%d/%d", &first, &shares) != 2) return all;
+        last = first;
+    }
+    if (shares < 1 || first < 1 || last < first || last > shares) return all;
     std::vector<Param> out;
     for (size_t i = 0; i < all.size(); ++i)
-        if (static_cast<int>(i % shares) == share - 1) out.push_back(all[i]);
+        if (const int share = static_cast<int>(i % shares) + 1; share >= first && share <= last) out.push_back(all[i]);
     return out;
 }
 

@@ -12,6 +12,7 @@
 #include "numbers/CalArith.h"
 #include "numbers/Primitives.h"
 #include "numbers/bcd/BcdAccumulator.h"
+#include "numbers/bcd/FifteenDigitArithmetic.h"
 
 using namespace bcdops;
 
@@ -256,6 +257,102 @@ TEST(ArithDifferential, SumAndDifferenceCorners) {
         obcd a = X(c.a), b = X(c.b);
         EXPECT_EQ(c.op(&a, &b), 0) << c.a << ", " << c.b;
         EXPECT_EQ(T(a), c.result) << (c.op == Cal_add_OBC ? "add " : "sub ") << c.a << ", " << c.b;
+    }
+}
+
+// Where the one-step sum and difference could part from the general way:
+// each case gives the general way's bytes, the result a reader can check,
+// and says whether the one-step way settles it itself (so that the cases
+// meant for it do reach it).
+TEST(ArithDifferential, SumAndDifferenceShortWayCornersGiveTheGeneralWaysBytes) {
+    alg_set_obcd_mode(1);
+    struct Case {
+        bool subtract;
+        const char* a;
+        const char* b;
+        const char* result;
+        bool oneStep;
+    };
+    const Case cases[] = {
+        // Carries through all nines, into the carry nibble, and with the
+        // rounding out of d1.
+        {false, "9.99999999999999", "1E-14", "1E1", true},
+        {false, "9.99999999999999", "9.99999999999999", "2E1", true},
+        {false, "5.55555555555555", "4.44444444444445", "1E1", true},
+        {false, "9.99999999999999E5", "5E-10", "1E6", false},
+        {false, "9.99999999999999", "4.9E-15", "9.99999999999999", true},
+        // Rounding at exactly half and just below, without and after a
+        // carry, and away from zero.
+        {false, "1", "5E-15", "1.00000000000001", true},
+        {false, "1", "4.99999999999999E-15", "1", true},
+        {false, "5", "5.00000000000005", "1.00000000000001E1", true},
+        {false, "5", "5.00000000000004", "1E1", true},
+        {true, "-5", "5.00000000000005", "-1.00000000000001E1", true},
+        // Differences that lose d1: the rounding digit is d17 of the
+        // difference, from the smaller one's complement, and d18 is not read.
+        {true, "1", "9.99999999999995E-2", "9.00000000000001E-1", true},
+        {true, "1", "9.99999999999996E-2", "9E-1", true},
+        {true, "1", "9.99999999999995E-3", "9.9E-1", true},
+        {true, "1", "5E-15", "9.99999999999995E-1", true},
+        // The smaller one shifted past the mantissa: 16 to 22 places reach
+        // only the digits below d15, 23 and more nothing; its digits from
+        // d24 on are dropped before the difference borrows (2 - 5.00000000000001E-15
+        // rounds at a d16 of 5).
+        {true, "1", "5E-16", "1", false},
+        {true, "2", "5E-16", "2", true},
+        {true, "2", "4.99999999999999E-16", "2", true},
+        {true, "2", "5.00000000000001E-15", "2", true},
+        {true, "2", "5.00000000000001E-14", "1.99999999999995", true},
+        {true, "2", "1E-22", "2", true},
+        {true, "2", "1E-23", "2", true},
+        {false, "2", "9.99999999999999E-23", "2", true},
+        {true, "1.5", "1E-24", "1.5", true},
+        {true, "1.5", "1E-31", "1.5", true},
+        {true, "1.5", "1E-32", "1.5", true},
+        {true, "2", "1.00000000000009E-9", "1.999999999", true},
+        {false, "1E999", "1E-999", "1E999", true},
+        {true, "-1E-999", "-9.99999999999999E999", "9.99999999999999E999", true},
+        // Cancellation: to the last digits, to a single digit at d16 (left
+        // to the general way), to nothing, and the sign of what is left.
+        {true, "1.00000000000001", "1", "1E-14", true},
+        {true, "1.00000000000001", "9.99999999999999E-1", "1.1E-14", true},
+        {true, "1", "9.99999999999999E-1", "1E-15", false},
+        {true, "1.00000000000001E-5", "1.00000000000002E-5", "-1E-19", true},
+        {false, "2.5", "-2.6", "-1E-1", true},
+        {false, "-2.6", "2.5", "-1E-1", true},
+        {true, "3", "5", "-2", true},
+        {true, "-3", "-5", "2", true},
+        {true, "1.23456789012345", "1.23456789012345", "0", false},
+        {false, "-2.5", "2.5", "0", false},
+        {true, "-2.5E-7", "-2.5E-7", "0", false},
+        // The exponent word's decimal steps: up over a nine, down over a
+        // zero, and fourteen places down.
+        {false, "9.5", "5E-1", "1E1", true},
+        {false, "9.5E9", "5E8", "1E10", true},
+        {false, "5E-1", "5E-1", "1", true},
+        {true, "1", "5E-1", "5E-1", true},
+        {true, "1.00000000001E10", "1E10", "1E-1", true},
+        {true, "1.23456789012346E100", "1.23456789012345E100", "1E86", true},
+        // The ends of the exponent range.
+        {false, "4.99999999999999E999", "5E999", "9.99999999999999E999", true},
+        {false, "5E999", "5E999", "+inf", false},
+        {true, "-5E999", "5E999", "-inf", false},
+        {true, "9.99999999999999E999", "1E985", "9.99999999999998E999", true},
+        {false, "1E-999", "1E-999", "2E-999", true},
+        {true, "1E-998", "9E-999", "1E-999", true},
+        {true, "1.5E-999", "1E-999", "0", false},
+        {true, "1E-998", "9.5E-999", "0", false},
+    };
+    for (const Case& c : cases) {
+        const obcd a = X(c.a), b = X(c.b);
+        obcd x = a, y = b;
+        EXPECT_EQ((c.subtract ? Cal_sub_OBC : Cal_add_OBC)(&x, &y), 0);
+        const char* name = c.subtract ? "sub " : "add ";
+        EXPECT_EQ(bcdtest::hex(x), bcdtest::hex(generalWay(c.subtract ? _subcal : _addcal, a, b)))
+            << name << c.a << ", " << c.b;
+        EXPECT_EQ(T(x), c.result) << name << c.a << ", " << c.b;
+        obcd z = a;
+        EXPECT_EQ(bcd::addRounded15(&z, &b, c.subtract), c.oneStep) << name << c.a << ", " << c.b;
     }
 }
 

@@ -1,0 +1,472 @@
+#include "cas/calculus/LimitGrowthScales.h"
+
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+#include "cas/algebra/Builders.h"
+#include "cas/algebra/RewriteWalk.h"
+#include "cas/calculus/LimitEngine.h"
+#include "cas/calculus/LimitMain.h"
+#include "cas/calculus/Series.h"
+#include "cas/kernel/Approximation.h"
+#include "cas/kernel/CasState.h"
+#include "cas/kernel/Compare.h"
+#include "cas/kernel/Constants.h"
+#include "cas/kernel/Evaluator.h"
+#include "cas/kernel/Modes.h"
+#include "cas/kernel/Nodes.h"
+#include "cas/kernel/NumberTower.h"
+#include "cas/kernel/Protection.h"
+#include "cas/kernel/ScopedRestore.h"
+#include "cas/kernel/Tags.h"
+#include "cas/kernel/TreeQueries.h"
+
+namespace {
+
+// The method calls the whole limit driver for the slower parts, which may
+// come back here; two levels are enough for the towers met in practice and
+// keep the time bounded.
+constexpr int kMaxLevel = 2;
+// At most this many different exponentials are compared.
+constexpr size_t kMaxExponentials = 6;
+
+bool gs_has(const alg_expr_node* e, const alg_expr_node* x) { return alg_contains_var(e, x); }
+
+// The full limit of e (consumed) at +infinity, with every fallback; null
+// when it is not found or is no value (an oscillation, an error).
+alg_expr_node* gs_limit(alg_expr_node* e, const alg_expr_node* x) {
+    alg_expr_node* node = alg_create_tagged(TAG_LIM, 0);
+    alg_append(node, e);
+    alg_append(node, alg_copy(x));
+    alg_append(node, alg_infinity());
+    alg_expr_node* r = alg_limit_main2(node);
+    if (!r || alg_type_is_present(r, TAG_LIM) || alg_is_failure_marker(r) || alg_type_is_present(r, TAG_ERROR) ||
+        alg_has_cos_or_sin_infinity(r) || alg_contains_var(r, x) || alg_limit_has_null_infinity(r) ||
+        (alg_limit_has_infinity(r) && !alg_is_infinity(r) && !alg_is_minus_infinity(r)) ||
+        (!get_complex_result_ok() && alg_type_is_present(r, TAG_COMPLEX))) {
+        alg_delete(r);
+        return nullptr;
+    }
+    return r;
+}
+
+// The sign of a limit value (borrowed): -1, 0, 1, or 2 when not known.
+int gs_value_sign(const alg_expr_node* v) {
+    if (alg_is_infinity(v)) return 1;
+    if (alg_is_minus_infinity(v)) return -1;
+    if (alg_type_is_present(v, TAG_INFINITY)) return 2;
+    alg_expr_node* a = alg_approximate(alg_copy(v));
+    int s = 2;
+    if (a && (a->tag == TAG_INTEGER || a->tag == TAG_RATIONAL || a->tag == TAG_REAL)) s = alg_numeric_sign(a);
+    alg_delete(a);
+    return s;
+}
+
+bool gs_leading_term(const alg_expr_node* F, const alg_expr_node* w, alg_expr_node** k, alg_expr_node** c,
+                     bool atInfinity);
+int gs_sign_by_scales(const alg_expr_node* e, const alg_expr_node* x);
+
+// The sign that e (borrowed) keeps for all large x: from its limit where
+// that is not 0, else from its factors (powers of e, positive bases, parts
+// with a limit of one sign). 2 when it cannot be told.
+int gs_eventual_sign(const alg_expr_node* e, const alg_expr_node* x) {
+    if (!gs_has(e, x)) return gs_value_sign(e);
+    if (alg_expr_node* l = gs_limit(alg_copy(e), x)) {
+        const int s = gs_value_sign(l);
+        alg_delete(l);
+        if (s == 1 || s == -1) return s;
+    }
+    if (e->tag == TAG_TIMES) {
+        int sign = 1;
+        for (int i = 1; i <= e->count; ++i) {
+            const int s = gs_eventual_sign(alg_operand(e, i), x);
+            if (s != 1 && s != -1) return 2;
+            sign *= s;
+        }
+        return sign;
+    }
+    if (e->tag == TAG_POWER && e->count == 2) {
+        const alg_expr_node* k = alg_operand(e, 2);
+        if (e->first->tag == TAG_E && !alg_type_is_present(k, TAG_COMPLEX)) return 1;
+        if (alg_are_same(e->first, x)) return 1;
+        if (!gs_has(k, x) && (k->tag == TAG_INTEGER || k->tag == TAG_RATIONAL)) {
+            const int s = gs_eventual_sign(e->first, x);
+            if (s == 1) return 1;
+        }
+    }
+    // The leading coefficient of the series at infinity, where it is a
+    // number: e^(1/x) - 1 - 1/x ~ 1/(2x^2).
+    alg_expr_node* k = nullptr;
+    alg_expr_node* c = nullptr;
+    int sign = 2;
+    if (gs_leading_term(e, x, &k, &c, true) && !alg_contains_var(c, x)) sign = gs_value_sign(c);
+    alg_delete(k);
+    alg_delete(c);
+    if (sign != 1 && sign != -1) sign = gs_sign_by_scales(e, x);
+    return sign == 1 || sign == -1 ? sign : 2;
+}
+
+// The logarithm of a power whose exponent holds x (borrowed), or null.
+alg_expr_node* gs_power_log(const alg_expr_node* p, const alg_expr_node* x) {
+    if (p->tag != TAG_POWER || p->count != 2 || !gs_has(alg_operand(p, 2), x)) return nullptr;
+    const alg_expr_node* k = alg_operand(p, 2);
+    if (p->first->tag == TAG_E) return alg_copy(k);
+    return alg_expression_times_expression(alg_copy(k), alg_evaluate(alg_create_unary(TAG_LN, alg_copy(p->first))));
+}
+
+struct Exponential {
+    alg_expr_node* g = nullptr;     // the exponent of e
+    alg_expr_node* limit = nullptr; // its limit
+    alg_expr_node* rate = nullptr;  // the limit of g/g0 (a rational number)
+};
+
+struct Scale {
+    const alg_expr_node* x;
+    std::vector<Exponential> exps;
+    alg_expr_node* g0 = nullptr; // the logarithm of the fastest exponential
+    alg_expr_node* w = nullptr;  // the variable standing for e^-g0
+    bool failed = false;
+
+    ~Scale() {
+        for (auto& e : exps) {
+            alg_delete(e.g);
+            alg_delete(e.limit);
+            alg_delete(e.rate);
+        }
+        alg_delete(g0);
+    }
+
+    Exponential* find(const alg_expr_node* g) {
+        for (auto& e : exps)
+            if (alg_compare(e.g, g) == 0) return &e;
+        return nullptr;
+    }
+};
+
+// Collects the exponentials of e (borrowed); false where e holds a part the
+// method does not know (a trigonometric function, a factorial, abs...) or
+// a power whose base is not known to be positive.
+bool gs_collect(const alg_expr_node* e, Scale& s) {
+    const alg_expr_node* x = s.x;
+    if (!gs_has(e, x) || alg_are_same(e, x)) return true;
+    switch (e->tag) {
+    case TAG_PLUS:
+    case TAG_TIMES:
+    case TAG_LN:
+        for (int i = 1; i <= e->count; ++i)
+            if (!gs_collect(alg_operand(e, i), s)) return false;
+        return true;
+    case TAG_POWER: {
+        if (e->count != 2 || !gs_collect(e->first, s) || !gs_collect(alg_operand(e, 2), s)) return false;
+        if (!gs_has(alg_operand(e, 2), x)) return true;
+        if (e->first->tag != TAG_E) {
+            // b^k = e^(k*ln(b)) holds for b > 0 only.
+            const int sign = gs_eventual_sign(e->first, x);
+            if (sign != 1) return false;
+        }
+        alg_expr_node* g = gs_power_log(e, x);
+        if (s.find(g)) {
+            alg_delete(g);
+            return true;
+        }
+        if (s.exps.size() >= kMaxExponentials) {
+            alg_delete(g);
+            return false;
+        }
+        Exponential entry;
+        entry.g = g;
+        s.exps.push_back(entry);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool gs_is_rational(const alg_expr_node* v) { return v->tag == TAG_INTEGER || v->tag == TAG_RATIONAL; }
+
+// Picks g0: an exponent tending to +infinity (or minus one tending to
+// -infinity) against which every other exponent has a finite rate. False
+// when there is none or a rate cannot be found exactly.
+bool gs_choose_scale(Scale& s) {
+    for (auto& e : s.exps) {
+        e.limit = gs_limit(alg_copy(e.g), s.x);
+        if (!e.limit) return false;
+    }
+    for (size_t c = 0; c < s.exps.size(); ++c) {
+        const int sign = gs_value_sign(s.exps[c].limit);
+        if (!alg_limit_is_infinity(s.exps[c].limit) || (sign != 1 && sign != -1)) continue;
+        alg_expr_node* g0 = alg_expression_times_expression(alg_from_long(sign), alg_copy(s.exps[c].g));
+        bool faster = false; // another exponent grows faster than this one
+        bool ok = true;
+        for (auto& e : s.exps) {
+            alg_delete(e.rate);
+            e.rate = nullptr;
+            if (!alg_limit_is_infinity(e.limit)) {
+                e.rate = alg_zero();
+                continue;
+            }
+            alg_expr_node* r = gs_limit(alg_expression_divided_by_expression(alg_copy(e.g), alg_copy(g0)), s.x);
+            if (r && alg_limit_is_infinity(r)) {
+                alg_delete(r);
+                faster = true;
+                break;
+            }
+            if (!r || !gs_is_rational(r)) {
+                alg_delete(r);
+                ok = false;
+                break;
+            }
+            e.rate = r;
+        }
+        if (faster) {
+            alg_delete(g0);
+            continue;
+        }
+        if (!ok) {
+            alg_delete(g0);
+            return false;
+        }
+        // The slowest of the fastest rate becomes the unit, so that the
+        // powers of w are whole where they can be (e^(2x) beside e^x).
+        alg_expr_node* u = nullptr;
+        for (auto& e : s.exps) {
+            if (alg_is_numeric_zero(e.rate)) continue;
+            alg_expr_node* m = alg_expression_times_expression(alg_from_long(alg_numeric_sign(e.rate)), alg_copy(e.rate));
+            if (!u || alg_numeric_compare(m, u) == 2) std::swap(u, m);
+            alg_delete(m);
+        }
+        for (auto& e : s.exps) e.rate = alg_expression_divided_by_expression(e.rate, alg_copy(u));
+        s.g0 = alg_expression_times_expression(g0, u);
+        return true;
+    }
+    return false;
+}
+
+// The leading term c*w^k of the series of F (borrowed) in w about 0 from
+// above; false when the series is not found.
+bool gs_leading_term(const alg_expr_node* F, const alg_expr_node* w, alg_expr_node** k, alg_expr_node** c,
+                     bool atInfinity) {
+    // Terms that cancel leave nothing below the first orders: a few higher
+    // ones are tried.
+    for (int n : {1, 4, 8}) {
+        alg_expr_node* series =
+            alg_series_make(alg_minus_infinity(), alg_copy(w), atInfinity ? alg_infinity() : alg_zero(),
+                            alg_create_tagged(TAG_LIST, 0), alg_copy(F), atInfinity ? nullptr : alg_one());
+        int flag = 0;
+        series = alg_series_extend(series, n, &flag);
+        if (alg_series_failed(series) || series->tag != TAG_TAYLOR) {
+            alg_delete(series);
+            return false;
+        }
+        const alg_expr_node* list = alg_operand(series, 4);
+        const long reached = alg_series_order(series);
+        const alg_expr_node* low = list->count > 0 ? alg_operand(list, list->count) : nullptr;
+        // Only terms below the reached order are known: a higher one may
+        // still change (e^(x^2) - 1 - x^2 shows x^2 at order 1).
+        bool known = low && gs_is_rational(low->first) && reached != LONG_MIN;
+        if (known && reached != LONG_MAX) {
+            if (reached > 30000 || reached < -30000) {
+                alg_delete(series);
+                return false;
+            }
+            alg_expr_node* bound = alg_from_long(static_cast<int32_t>(reached));
+            known = alg_numeric_compare(low->first, bound) == 2;
+            alg_delete(bound);
+        }
+        if (!known) {
+            alg_delete(series);
+            continue;
+        }
+        const alg_expr_node* e = low->first;
+        const alg_expr_node* coefficient = alg_operand(low, 2);
+        const bool ok = gs_is_rational(e) && !alg_contains_var(coefficient, w) &&
+                        !alg_type_is_present(coefficient, TAG_ERROR) && !alg_is_numeric_zero(coefficient) &&
+                        (get_complex_result_ok() || !alg_is_explicitly_complex(coefficient));
+        if (ok) {
+            *k = alg_copy(e);
+            *c = alg_copy(coefficient);
+        }
+        alg_delete(series);
+        return ok;
+    }
+    return false;
+}
+
+// e (borrowed) with the exponentials of the fastest rate written through w
+// and the logarithms of parts that hold w split at their leading power;
+// s.failed is set where that cannot be done.
+alg_expr_node* gs_rewrite(const alg_expr_node* e, Scale& s) {
+    const alg_expr_node* x = s.x;
+    if (s.failed || !gs_has(e, x) || alg_are_same(e, x)) return alg_copy(e);
+    if (alg_expr_node* g = gs_power_log(e, x)) {
+        const Exponential* entry = s.find(g);
+        alg_expr_node* G = gs_rewrite(g, s);
+        alg_delete(g);
+        if (!entry || !entry->rate) {
+            s.failed = true;
+            return G;
+        }
+        if (alg_is_numeric_zero(entry->rate)) return alg_expression_to_power(alg_e(), G);
+        // e^g = e^(g - L*g0) * w^-L.
+        alg_expr_node* rest = alg_expression_minus_expression(
+            G, alg_expression_times_expression(alg_copy(entry->rate), alg_copy(s.g0)));
+        return alg_expression_times_expression(
+            alg_expression_to_power(alg_e(), rest),
+            alg_expression_to_power(alg_copy(s.w), alg_expression_times_expression(alg_minus_one(),
+                                                                                     alg_copy(entry->rate))));
+    }
+    if (e->tag == TAG_LN && e->count == 1) {
+        alg_expr_node* H = gs_rewrite(e->first, s);
+        if (s.failed || !alg_contains_var(H, s.w)) return alg_evaluate(alg_create_unary(TAG_LN, H));
+        // ln(H) = ln(c) + k*ln(w) + ln(H/(c*w^k)) with ln(w) = -g0, where
+        // H ~ c*w^k and c > 0 for large x.
+        alg_expr_node* k = nullptr;
+        alg_expr_node* c = nullptr;
+        if (!gs_leading_term(H, s.w, &k, &c, false) || gs_eventual_sign(c, x) != 1) {
+            alg_delete(k);
+            alg_delete(c);
+            s.failed = true;
+            return H;
+        }
+        alg_expr_node* unit = alg_expression_divided_by_expression(
+            H, alg_expression_times_expression(alg_copy(c), alg_expression_to_power(alg_copy(s.w), alg_copy(k))));
+        alg_expr_node* lead = alg_expression_minus_expression(alg_evaluate(alg_create_unary(TAG_LN, c)),
+                                                              alg_expression_times_expression(k, alg_copy(s.g0)));
+        return alg_expression_plus_expression(lead, alg_evaluate(alg_create_unary(TAG_LN, unit)));
+    }
+    alg_expr_node* r = alg_copy(e);
+    for (int i = 1; i <= r->count; ++i) {
+        alg_expr_node** slot = rw_slot(r, i);
+        alg_expr_node* n = gs_rewrite(*slot, s);
+        alg_delete(*slot);
+        *slot = n;
+    }
+    r->flags = static_cast<uint8_t>(r->flags & ~ALG_FINAL);
+    return alg_evaluate(r);
+}
+
+// 1 when a logarithm of a part with x occurs in e.
+bool gs_has_log_of(const alg_expr_node* e, const alg_expr_node* x) {
+    if (!e || alg_is_leaf(e) || !gs_has(e, x)) return false;
+    if (e->tag == TAG_LN) return true;
+    for (int i = 1; i <= e->count; ++i)
+        if (gs_has_log_of(alg_operand(e, i), x)) return true;
+    return false;
+}
+
+// The leading term c*w^k of f (borrowed) in the scale of its fastest
+// exponential: the sign of k in *ks and c; false when it is not found.
+// Without such an exponential x = e^t moves every part one scale up (ln(x)
+// becomes t), where the exponentials decide; each move takes one logarithm
+// off, so a few suffice.
+bool gs_leading(const alg_expr_node* f, const alg_expr_node* x, int level, int moves, int* ks, alg_expr_node** c) {
+    Scale s;
+    s.x = x;
+    if (!gs_collect(f, s)) return false;
+    if (s.exps.empty() || !gs_choose_scale(s)) {
+        if (!gs_has_log_of(f, x) || moves >= 3) return false;
+        for (auto& e : s.exps)
+            if (!e.limit || alg_limit_is_infinity(e.limit)) return false;
+        alg_expr_node* up = alg_copy(f);
+        alg_expr_node* ex = alg_expression_to_power(alg_e(), alg_copy(x));
+        alg_simple_subst_and_eval(&up, x, ex);
+        alg_delete(ex);
+        const bool found = gs_leading(up, x, level, moves + 1, ks, c);
+        alg_delete(up);
+        return found;
+    }
+    // The slower parts must include x itself: ln(x)/g0 -> 0.
+    {
+        alg_expr_node* r = gs_limit(
+            alg_expression_divided_by_expression(alg_evaluate(alg_create_unary(TAG_LN, alg_copy(x))), alg_copy(s.g0)),
+            x);
+        const bool slower = r && alg_is_numeric_zero(r);
+        alg_delete(r);
+        if (!slower) return false;
+    }
+    char name[9];
+    std::snprintf(name, sizeof name, "_wscale%d", level % 10);
+    s.w = exCreateSymbol(name);
+    alg_protect(s.w);
+    alg_expr_node* w = s.w;
+    ScopedRestore release([w] {
+        alg_unprotect(w);
+        alg_delete(w);
+    });
+    alg_expr_node* F = gs_rewrite(f, s);
+    alg_expr_node* k = nullptr;
+    const bool found = !s.failed && gs_leading_term(F, w, &k, c, false);
+    alg_delete(F);
+    if (found) *ks = alg_numeric_sign(k);
+    alg_delete(k);
+    return found;
+}
+
+alg_expr_node* gs_limit_by_scales(const alg_expr_node* f, const alg_expr_node* x, int level) {
+    // A power b^k is e^g with g = k*ln(b) (b > 0 checked by the collection):
+    // its limit is e to the limit of g.
+    if (alg_expr_node* g = gs_power_log(f, x)) {
+        Scale s;
+        s.x = x;
+        if (!gs_collect(f, s)) {
+            alg_delete(g);
+            return nullptr;
+        }
+        alg_expr_node* l = gs_limit(g, x);
+        if (!l) return nullptr;
+        if (alg_is_infinity(l)) {
+            alg_delete(l);
+            return alg_infinity();
+        }
+        if (alg_is_minus_infinity(l)) {
+            alg_delete(l);
+            return alg_zero();
+        }
+        return alg_expression_to_power(alg_e(), l);
+    }
+    int ks = 0;
+    alg_expr_node* c = nullptr;
+    if (!gs_leading(f, x, level, 0, &ks, &c)) return nullptr;
+    // The coefficient grows or decays slower than any power of w: w^k
+    // decides unless k is 0.
+    if (ks > 0) {
+        alg_delete(c);
+        return alg_zero();
+    }
+    if (ks == 0) return gs_limit(c, x);
+    const int sign = gs_eventual_sign(c, x);
+    alg_delete(c);
+    if (sign == 1) return alg_infinity();
+    if (sign == -1) return alg_minus_infinity();
+    return nullptr;
+}
+
+// The sign of e (borrowed) for large x from its leading term in its own
+// scale (1 - e^(-e^(-x)) ~ e^(-x)): one level beyond the limits, since it
+// is asked only where a limit is 0. 2 when not found.
+int gs_sign_by_scales(const alg_expr_node* e, const alg_expr_node* x) {
+    const int level = g_cas.calculus.limit_scale_level;
+    if (level > kMaxLevel) return 2;
+    g_cas.calculus.limit_scale_level = static_cast<uint8_t>(level + 1);
+    ScopedRestore restore([level] { g_cas.calculus.limit_scale_level = static_cast<uint8_t>(level); });
+    int ks = 0;
+    alg_expr_node* c = nullptr;
+    if (!gs_leading(e, x, level, 0, &ks, &c)) return 2;
+    const int sign = gs_eventual_sign(c, x);
+    alg_delete(c);
+    return sign;
+}
+
+} // namespace
+
+alg_expr_node* alg_limit_by_growth_scales(const alg_expr_node* f, const alg_expr_node* x) {
+    const int level = g_cas.calculus.limit_scale_level;
+    if (level >= kMaxLevel) return nullptr;
+    g_cas.calculus.limit_scale_level = static_cast<uint8_t>(level + 1);
+    ScopedRestore restore([level] { g_cas.calculus.limit_scale_level = static_cast<uint8_t>(level); });
+    return gs_limit_by_scales(f, x, level);
+}
