@@ -10,6 +10,8 @@ struct DialogValues {
     const char* icon;   // "" any application
     const char* entry;  // the entry's whole name
     const char* keys;   // typed at the desktop's keyboard; \r is Return
+    // The dialog keeps what OK took: opened again, it shows what was typed.
+    bool kept = false;
 };
 
 const DialogValues kDialogValues[] = {
@@ -18,12 +20,19 @@ const DialogValues kDialogValues[] = {
     {"TDPLOT", "Analysis > z-Cal", "1\r2"},
     // The name of the memory saved into.
     {"GRAPHT", "File > Save Graph Memory", "gm1"},
+    // A factor other than the default, kept for the next zooms.
+    {"", "Zoom > Factor", "3", true},
 };
 
-inline const char* DialogValuesOf(const std::string& icon, const std::string& entry) {
+inline const DialogValues* DialogValuesRow(const std::string& icon, const std::string& entry) {
     for (const DialogValues& v : kDialogValues)
-        if ((!*v.icon || icon == v.icon) && entry == v.entry) return v.keys;
-    return "";
+        if ((!*v.icon || icon == v.icon) && entry == v.entry) return &v;
+    return nullptr;
+}
+
+inline const char* DialogValuesOf(const std::string& icon, const std::string& entry) {
+    const DialogValues* v = DialogValuesRow(icon, entry);
+    return v ? v->keys : "";
 }
 
 }  // namespace application_walker_test

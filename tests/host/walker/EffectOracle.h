@@ -15,11 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "host/walker/DataShown.h"
 #include "host/walker/ViewSpans.h"
 
 namespace application_walker_test {
 
-enum class Effect { ZoomIn, ZoomOut, SortAscending, SortDescending, UndoRedo, Delete, Paste, ClearAll, Draw };
+enum class Effect { ZoomIn, ZoomOut, SortAscending, SortDescending, UndoRedo, Delete, DeleteRows, Paste, ClearAll, Draw };
 
 struct Promise {
     const char* icon;   // "" any application
@@ -36,6 +37,12 @@ const Promise kPromises[] = {
     {"STAT", "> Sort > Descending", Effect::SortDescending},
     {"STAT", "toolbar button 2005", Effect::SortAscending},
     {"STAT", "toolbar button 2006", Effect::SortDescending},
+    // The sheet's Sort asks the order; OK takes its default, ascending.
+    {"SHEET", "Sort/Search > Sort", Effect::SortAscending},
+    // The cell, the table's row under the cursor.
+    {"STAT", "Edit > Delete > Cell", Effect::Delete},
+    {"GRAPHT", "T-Fact > Delete", Effect::Delete},
+    {"SHEET", "Edit > Delete > Rows", Effect::DeleteRows},
     {"", "> Undo/Redo", Effect::UndoRedo},
     // The walk's needs type 12 first: marked for Delete, copied for Paste.
     {"", "Edit > Delete", Effect::Delete},
@@ -66,6 +73,8 @@ struct EffectReading {
     bool listShown = false;       // the list editor is in front
     std::vector<double> list;     // the cursor's column as its cells show it
     bool listReadable = true;     // every cell shown is a number
+    int listLine = 0;             // the cursor's line in it (1 the first value)
+    datashown::Data data;         // the drawing's figures, a table's rows, a sheet's column
     int colouredPixels = 0;       // in the window in front: drawn in colour
     bool editorFound = false;     // a math editor holds the keys
     std::string editorText;       // its text
@@ -76,6 +85,8 @@ inline int Occurrences(const std::string& text, const std::string& part) {
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
     return n;
 }
+
+inline bool CellNumber(const std::string& text, double* value);
 
 // ---- the verdicts: "" when the entry kept its promise
 
@@ -92,12 +103,22 @@ inline std::string Zoomed(const EffectReading& before, const EffectReading& afte
 }
 
 inline std::string Sorted(const EffectReading& after, bool ascending) {
-    if (!after.listShown || !after.listReadable || after.list.size() < 2) return "";
-    for (size_t i = 1; i < after.list.size(); ++i)
-        if (ascending ? after.list[i] < after.list[i - 1] : after.list[i] > after.list[i - 1]) {
-            std::string values;
-            for (double v : after.list) values += (values.empty() ? "" : ", ") + std::to_string(v);
-            return std::string("the list reads ") + values + ", not " + (ascending ? "ascending" : "descending");
+    std::vector<double> values = after.list;
+    if (after.data.sheet.found) {
+        // The sheet's empty cells and texts stay out of the order.
+        values.clear();
+        for (const std::string& text : after.data.sheet.cells)
+            if (double v = 0; CellNumber(text, &v)) values.push_back(v);
+    } else if (!after.listShown || !after.listReadable) {
+        return "";
+    }
+    if (values.size() < 2) return "";
+    for (size_t i = 1; i < values.size(); ++i)
+        if (ascending ? values[i] < values[i - 1] : values[i] > values[i - 1]) {
+            std::string shown;
+            for (double v : values) shown += (shown.empty() ? "" : ", ") + std::to_string(v);
+            return std::string(after.data.sheet.found ? "the sheet's column" : "the list") + " reads " + shown +
+                   ", not " + (ascending ? "ascending" : "descending");
         }
     return "";
 }
@@ -108,8 +129,21 @@ inline std::string Drew(const EffectReading& after) {
     return after.colouredPixels >= 20 ? "" : "the window in front shows no curve, plot or surface in colour";
 }
 
-// What the walk typed (12) gone from the editor that held it marked.
+// The list's cell or the table's row under the cursor gone, the others in
+// their order; else what the walk typed (12) gone from the editor that
+// held it marked.
 inline std::string Deleted(const EffectReading& before, const EffectReading& after) {
+    if (before.listShown && after.listShown && before.listReadable && after.listReadable && before.listLine >= 1 &&
+        before.listLine <= static_cast<int>(before.list.size())) {
+        std::vector<double> want = before.list;
+        want.erase(want.begin() + (before.listLine - 1));
+        if (after.list == want) return "";
+        std::string shown;
+        for (double v : after.list) shown += (shown.empty() ? "" : ", ") + std::to_string(v);
+        return "the list reads " + shown + " after the cell at line " + std::to_string(before.listLine) +
+               " was deleted";
+    }
+    if (before.data.table.found) return datashown::RowDeleted(before.data.table, after.data.table);
     if (!before.editorFound || !after.editorFound || Occurrences(before.editorText, "12") == 0) return "";
     if (Occurrences(after.editorText, "12") < Occurrences(before.editorText, "12")) return "";
     return "the editor still reads \"" + after.editorText + "\"";
@@ -123,8 +157,15 @@ inline std::string Pasted(const EffectReading& before, const EffectReading& afte
            "\"";
 }
 
-// The list or the editor that held something holds nothing.
+// The drawing, the sheet, the list or the editor that held something holds
+// nothing.
 inline std::string Emptied(const EffectReading& before, const EffectReading& after) {
+    if (before.data.figures > 0 && after.data.figures > 0)
+        return "the drawing still holds " + std::to_string(after.data.figures) + " figures";
+    if (before.data.sheet.found && after.data.sheet.found && before.data.sheet.filled > 0)
+        return after.data.sheet.filled > 0
+                   ? "the sheet still shows " + std::to_string(after.data.sheet.filled) + " cells"
+                   : "";
     if (before.listShown && after.listShown && !before.list.empty())
         return after.list.empty() && after.listReadable ? "" : "the list still holds values";
     if (before.editorFound && after.editorFound && !before.editorText.empty() && !after.editorText.empty())
@@ -135,6 +176,7 @@ inline std::string Emptied(const EffectReading& before, const EffectReading& aft
 inline std::string Verdict(Effect effect, const EffectReading& before, const EffectReading& after) {
     switch (effect) {
     case Effect::Delete: return Deleted(before, after);
+    case Effect::DeleteRows: return datashown::SheetRowsDeleted(before.data.sheet, after.data.sheet);
     case Effect::Paste: return Pasted(before, after);
     case Effect::ClearAll: return Emptied(before, after);
     case Effect::ZoomIn: return Zoomed(before, after, true);

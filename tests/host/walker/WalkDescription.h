@@ -76,6 +76,9 @@ enum class Before {
     ScatterChart,
     BoxChart,
     ChartRegression,
+    RowUnlikeTheNext,
+    UnsortedCells,
+    CellsSelectedAboveOthers,
 };
 // Where an entry shows what it did: on the screen at once, at the next
 // tap on the drawing (a drawing tool), in its own menu when it opens
@@ -93,6 +96,9 @@ struct Need {
 };
 
 const Need kNeeds[] = {
+    // The maps act on the figures selected: a cancelled one leaves them.
+    {"GEOMETRY", "Draw > Construct > Translation", Before::FigureSelected},
+    {"GEOMETRY", "Draw > Construct > General Transform", Before::FigureSelected},
     {"GEOMETRY", "Draw > ", Before::Nothing, ShowsAt::NextTapOnDrawing},
     {"GEOMETRY", "Edit > Undo/Redo", Before::PointDrawn},
     {"GEOMETRY", "Edit > Show All", Before::FigureHidden},
@@ -136,10 +142,14 @@ const Need kNeeds[] = {
     {"EZET", "Edit > Undo/Redo", Before::TypedText},
     {"SHEET", "Edit > Undo/Redo", Before::CellEntered},
     {"SHEET", "Edit > Cut", Before::CellsSelected},
-    // Rows and cells deleted or inserted show where the block has values.
+    // Rows and cells deleted or inserted show where the block has values;
+    // the rows deleted are unlike those below them, which move up.
+    {"SHEET", "Edit > Delete > Rows", Before::CellsSelectedAboveOthers},
     {"SHEET", "Edit > Delete > ", Before::CellsSelected},
     {"SHEET", "Edit > Insert > Rows", Before::CellsSelected},
     {"SHEET", "Edit > Paste", Before::CellsCopied},
+    // Sort acts on the block marked: one out of order, apart from the others.
+    {"SHEET", "Edit > Sort/Search > Sort", Before::UnsortedCells},
     {"SHEET", "Graph > Column Series", Before::RowSeries, ShowsAt::ItsMenu},
     {"SHEET", "Edit > Format > Color Link", Before::Nothing, ShowsAt::ItsMenu},
     {"SHEET", "Edit > Format > AutoFit Selection", Before::LongCellMarked},
@@ -194,6 +204,9 @@ const Need kNeeds[] = {
     // The table selects its own cells; a digit typed there, in the trace
     // and in the graph window opens a dialog for a value, which the walk
     // would tap the menus over.
+    // Add and Insert copy the cursor's row: a Delete of the row below
+    // would look the same on a row like the next.
+    {"GRAPHT", "T-Fact > Delete", Before::RowUnlikeTheNext, ShowsAt::Screen, "table"},
     {"GRAPHT", "Edit > Cut", Before::Nothing, ShowsAt::Screen, "table"},
     {"GRAPHT", "Edit > Paste", Before::Nothing, ShowsAt::Screen, "table"},
     {"GRAPHT", "Edit > Select All", Before::Nothing, ShowsAt::Screen, "table"},
@@ -401,6 +414,10 @@ const Exception kExceptions[] = {
      "the way back after the reopen charts anew, which shows the default view"},
     {"SHEET", "after View > ", "SettingDrawnSameAfterReopen",
      "the way back after the reopen charts anew, which shows the default view"},
+    // Open faults the stronger walk found, left for their own mending.
+    {"GEOMETRY", "(app menu) > Basic Format", "ScreenAsBeforeTheTap",
+     "open: after a map's dialog cancelled over the figures selected, they show selected until the next dialog "
+     "closes over them, and the drawing redrawn shows them unselected"},
 };
 
 // Entries whose job is to change the screen though the window they open
@@ -494,7 +511,12 @@ const std::string kBindingChecks[] = {"NoExceptionShown",        "EntryShownWher
                                       "EntryEnabledForTheWalk",  "NoTextTallerOrUndrawable",
                                       "TextInTheLanguage",       "DrawnTextInsideItsPlace",
                                       "EntryDoesWhatItsLabelSays", "OkClosesTheDialog",
+<<<<<<< HEAD
                                       "ScreenAsBeforeTheTap",    "TraceReadoutIsTheFunction"};
+=======
+                                      "ScreenAsBeforeTheTap",    "OkKeepsWhatWasTyped",
+                                      "CancelKeepsTheData"};
+>>>>>>> ccc2879c58d17536b68537cac205f396f7612883
 
 inline bool Binds(const std::string& check) {
     return std::find(std::begin(kBindingChecks), std::end(kBindingChecks), check) != std::end(kBindingChecks);

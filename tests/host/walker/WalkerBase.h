@@ -4,6 +4,7 @@
 // The walks themselves and their checks build on it.
 #pragma once
 
+#include "host/walker/DataShown.h"
 #include "host/walker/WalkerScreens.h"
 
 namespace application_walker_test {
@@ -722,6 +723,18 @@ protected:
                 markCells(5, 1, 6, 1);
             }
             return;
+        case Before::CellsSelectedAboveOthers:
+            if (tapCell(5, 1)) {
+                ASSERT_NO_FATAL_FAILURE(typeText("4\r5\r6\r"));
+                markCells(5, 1, 6, 1);
+            }
+            return;
+        case Before::UnsortedCells:
+            if (tapCell(5, 2)) {
+                ASSERT_NO_FATAL_FAILURE(typeText("3\r1\r2\r"));
+                markCells(5, 2, 7, 2);
+            }
+            return;
         case Before::CellsCopied:
             if (tapCell(1, 1)) {
                 ASSERT_NO_FATAL_FAILURE(typeText("1\r2\r3\r"));
@@ -771,6 +784,17 @@ protected:
             return;
         case Before::OtherView:
             tapEntry({"Zoom", "Quick", "Quick Standard"});
+            return;
+        case Before::RowUnlikeTheNext:
+            for (int i = 0; i < 6; ++i) {
+                datashown::Table t;
+                Parked([&] { t = datashown::ReadTable(); });
+                const int at = t.cursorRow - t.firstRow;
+                if (!t.found || at < 0 || at + 1 >= static_cast<int>(t.rows.size()) ||
+                    t.rows[static_cast<size_t>(at)] != t.rows[static_cast<size_t>(at) + 1])
+                    return;
+                ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Down, ""));
+            }
             return;
         case Before::ScatterChart:
             tapEntry({"Type", "Scatter"});

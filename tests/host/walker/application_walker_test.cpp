@@ -44,6 +44,7 @@ protected:
         const EffectReading promisedBefore = promise ? readEffect() : EffectReading();
         const QImage menuBefore = need && need->showsAt == ShowsAt::ItsMenu ? itsMenuShown(t) : QImage();
         const QImage before = settledScreen();
+        const datashown::Data dataBefore = readData();
         const std::vector<Shown> base = TopLevel();
         const size_t desktopBefore = driver->seen.size();
         const KitRect caretBefore = CaretRect();
@@ -154,6 +155,12 @@ protected:
             if (!restored) {
                 ASSERT_NO_FATAL_FAILURE(screenAfterCancel(name, before, diff, carets));
             }
+            // Whatever the screen shows, a cancelled window leaves the
+            // user's data as it was (an entry whose job changes the screen
+            // is spared the screen's check, not this one).
+            if (GetParam().language == 1)
+                note(name, "CancelKeepsTheData",
+                     datashown::Changed(dataBefore, readData(), !ScreenChangedOnCancel(icon, walked ? walked->name : "", name)));
             if (KeypadOn() != keypadBefore) {
                 note(name, "KeypadAsTheUserLeftIt",
                      std::string("the keypad is ") + (keypadBefore ? "gone" : "shown") + " once the window closed");
@@ -255,6 +262,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(typeText(DialogValuesOf(icon, name)));
         std::set<Shown> seen;
         bool confirmed = false;
+        const DialogValues* values = DialogValuesRow(icon, name);
+        QImage typed;     // the first dialog as OK took it
+        KitRect typedAt;  // and its place
         for (int round = 0; round < 6; ++round) {
             const std::vector<Shown> opened = Opened(base);
             const auto withOk = std::find_if(opened.begin(), opened.end(), [&](const Shown& s) {
@@ -266,6 +276,10 @@ protected:
             KitPoint ok;
             OkOf(dialog, &ok);
             const QImage beforeOk = settledScreen();
+            if (round == 0) {
+                typed = beforeOk;
+                typedAt = RectOfShown(dialog);
+            }
             const size_t desktopBefore = driver->seen.size();
             ASSERT_NO_FATAL_FAILURE(tap(ok));
             const QImage afterOk = settledScreen();
@@ -299,9 +313,50 @@ protected:
             return;
         }
         if (confirmed && digitEditor) note(name, "DigitReachesEditor", digitReachesEditor());
+        if (confirmed && values && values->kept && !typedAt.IsEmpty()) {
+            ASSERT_NO_FATAL_FAILURE(reopenedAsConfirmed(t, typed, typedAt));
+        }
+    }
+
+    static KitRect RectOfShown(const Shown& s) {
+        KitRect r;
+        Parked([&] {
+            if (KitThing* w = Alive(s)) r = w->fullRect;
+        });
+        return r;
+    }
+
+    // The dialog opened again shows what OK took, as the user typed it.
+    void reopenedAsConfirmed(const Target& t, const QImage& typed, const KitRect& at) {
+        const std::vector<Shown> base = TopLevel();
+        if (!tapTarget(t)) return;
+        settledScreen();
+        const std::vector<Shown> opened = Opened(base);
+        // The field opens with its text marked, where the user's typing
+        // left the caret after it: a step right takes the mark away.
+        if (!opened.empty()) press(Qt::Key_Right, "");
+        const QImage again = settledScreen();
+        const KitRect diff = DifferenceInside(typed, again, at);
+        if (opened.empty())
+            note(t.Name(), "OkKeepsWhatWasTyped", "the dialog does not open again");
+        else if (!OnlyACaret(diff) && (saveShots(t.Name() + "_kept", typed, again), true))
+            note(t.Name(), "OkKeepsWhatWasTyped",
+                 "opened again after OK, the dialog differs from what was typed in " + RectText(diff));
+        if (!opened.empty()) {
+            ASSERT_NO_FATAL_FAILURE(closeOpened(opened, t.Name()));
+        }
+        if (appTableState().OpenedApp != app || ActiveKind() != activeKind) {
+            ASSERT_NO_FATAL_FAILURE(backInTheApplication());
+        }
     }
 
     // ---- what an entry's label promises (see EffectOracle)
+
+    static datashown::Data readData() {
+        datashown::Data d;
+        Parked([&] { d = datashown::Read(); });
+        return d;
+    }
 
     EffectReading readEffect() {
         EffectReading r;
@@ -310,6 +365,11 @@ protected:
         Parked([&] {
             r.spans = viewspans::Read();
             r.listShown = listplace::ShownColumn(&texts);
+            if (r.listShown) r.listLine = listplace::Read().line;
+            r.data = datashown::Read();
+            // Behind the first window (a chart) the entries act on what it
+            // shows, not on the sheet's cells.
+            if (walked) r.data.sheet = datashown::SheetColumn();
             KitPresentationManager* pm = KitThing::Presentation();
             if (auto* math = pm ? dynamic_cast<MathWindowQD*>(pm->inputThing) : nullptr; math && math->IsVisible()) {
                 r.editorFound = true;
@@ -490,6 +550,13 @@ protected:
             firstKind = ActiveKind();
             for (const WayStep& step : walked->data) ASSERT_NO_FATAL_FAILURE(takeStep(step));
             ASSERT_NO_FATAL_FAILURE(enterWindow());
+            // A Draw on the way into the window draws the fixture's data: in
+            // the walk of the first window the entries before it leave the
+            // line unticked or of another type, and the Draw shows an error.
+            if (GetParam().language == 1 && !walked->way.empty() && walked->way.back().kind == WayStep::Button)
+                if (const Promise* p = PromiseOf(icon, "toolbar button " + std::to_string(walked->way.back().button));
+                    p && p->effect == Effect::Draw)
+                    note("the way into the window", "EntryDoesWhatItsLabelSays", Drew(readEffect()));
         }
         const bool digitEditor = probeDigitEditor();
         activeKind = ActiveKind();
