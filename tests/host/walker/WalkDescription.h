@@ -511,12 +511,8 @@ const std::string kBindingChecks[] = {"NoExceptionShown",        "EntryShownWher
                                       "EntryEnabledForTheWalk",  "NoTextTallerOrUndrawable",
                                       "TextInTheLanguage",       "DrawnTextInsideItsPlace",
                                       "EntryDoesWhatItsLabelSays", "OkClosesTheDialog",
-<<<<<<< HEAD
-                                      "ScreenAsBeforeTheTap",    "TraceReadoutIsTheFunction"};
-=======
-                                      "ScreenAsBeforeTheTap",    "OkKeepsWhatWasTyped",
-                                      "CancelKeepsTheData"};
->>>>>>> ccc2879c58d17536b68537cac205f396f7612883
+                                      "ScreenAsBeforeTheTap",    "TraceReadoutIsTheFunction",
+                                      "OkKeepsWhatWasTyped",     "CancelKeepsTheData"};
 
 inline bool Binds(const std::string& check) {
     return std::find(std::begin(kBindingChecks), std::end(kBindingChecks), check) != std::end(kBindingChecks);
