@@ -3,6 +3,7 @@
 #include "apps/geometry/GeometryDocument.h"
 #include "apps/geometry/GeometryModuleWindow.h"
 #include "cas/kernel/Modes.h"
+#include "core/storage/MCSPrimitives.h"
 #include "mathedit/MathInputArray.h"
 #include "mathedit/MatrixMathObject.h"
 #include "mathedit/StringMathObject.h"
@@ -62,13 +63,21 @@ bool Number(const QDString& text, SCReal& out) {
 
 // The system angle unit follows the drawing's graph unit while a dialog
 // runs, so that typed angles mean what the drawing shows; put back after.
+// The swap and its undoing write the setup record, which would raise every
+// window's redraw flag: the geometry window, back in front, would take that
+// for a change of memory and drop its selection at the next dialog's close.
+// The unit is the same after as before, so the flags are kept as they were.
 class GraphAngleUnit {
 public:
     GraphAngleUnit() : saved(alg_get_angle_mode()) {
         const int format = GetGeometryGraphFormat();
+        PreserveRedrawFlags keep;
         if (format >= 0 && format <= 2) alg_set_angle_mode(format);
     }
-    ~GraphAngleUnit() { alg_set_angle_mode(saved); }
+    ~GraphAngleUnit() {
+        PreserveRedrawFlags keep;
+        alg_set_angle_mode(saved);
+    }
     GraphAngleUnit(const GraphAngleUnit&) = delete;
     GraphAngleUnit& operator=(const GraphAngleUnit&) = delete;
 

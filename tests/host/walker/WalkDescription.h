@@ -414,10 +414,6 @@ const Exception kExceptions[] = {
      "the way back after the reopen charts anew, which shows the default view"},
     {"SHEET", "after View > ", "SettingDrawnSameAfterReopen",
      "the way back after the reopen charts anew, which shows the default view"},
-    // Open faults the stronger walk found, left for their own mending.
-    {"GEOMETRY", "(app menu) > Basic Format", "ScreenAsBeforeTheTap",
-     "open: after a map's dialog cancelled over the figures selected, they show selected until the next dialog "
-     "closes over them, and the drawing redrawn shows them unselected"},
 };
 
 // Entries whose job is to change the screen though the window they open
