@@ -8,6 +8,7 @@
 #include "apps/geometry-objects/GMExpressionString.h"
 #include "apps/graphics/GeomWindow.h"
 #include "cas/kernel/Modes.h"
+#include "core/storage/MCSPrimitives.h"
 #include "runtime/SystemState.h"
 #include "system/GeometrySetupFlags.h"
 #include "toolkit/kit/KitMessage.h"
@@ -93,12 +94,21 @@ const GeometryCommand kCommands[] = {
     {W::CmdViewWindow, 8,
      [](W& w, M) {
          w.ClearStatusBar();
-         // The dialog reads its values in the drawing's angle unit.
+         // The dialog reads its values in the drawing's angle unit. The
+         // swap and its undoing keep the redraw flags: the unit ends as it
+         // was, and a raised flag would drop the selection when the next
+         // dialog closes.
          const int kept = alg_get_angle_mode();
          const int format = GetGeometryGraphFormat();
-         if (format >= 0 && format <= 2) alg_set_angle_mode(format);
+         if (format >= 0 && format <= 2) {
+             PreserveRedrawFlags keep;
+             alg_set_angle_mode(format);
+         }
          w.OnViewWindow();
-         alg_set_angle_mode(kept);
+         {
+             PreserveRedrawFlags keep;
+             alg_set_angle_mode(kept);
+         }
          w.KeepViewRegion();
      }},
     {W::CmdToggleAxes, 8, [](W& w, M) { w.OnToggleAxes(); }},
