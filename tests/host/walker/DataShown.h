@@ -129,7 +129,7 @@ inline std::vector<std::string> EditorLines() {
     if (!w || !w->IsVisible()) return texts;
     widgetprobe::Walk(w->first, [&](KitThing* t) {
         if (auto* math = dynamic_cast<MathWindowQD*>(t); math && math->IsVisible())
-            texts.push_back(math->GetRawText_Nonselect().Text());
+            texts.push_back(math->GetRawText(false).Text());
         return false;
     });
     return texts;

@@ -173,8 +173,12 @@ inline std::string Emptied(const EffectReading& before, const EffectReading& aft
     const auto filled = [](const std::vector<std::string>& lines) {
         return std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return !l.empty(); });
     };
-    if (filled(before.data.lines) && filled(after.data.lines))
-        return "the editor's lines still read " + datashown::Joined(after.data.lines);
+    if (filled(before.data.lines) && filled(after.data.lines)) {
+        std::vector<std::string> left;
+        for (const std::string& l : after.data.lines)
+            if (!l.empty()) left.push_back(l);
+        return "the editor's lines still read " + datashown::Joined(left);
+    }
     if (before.editorFound && after.editorFound && !before.editorText.empty() && !after.editorText.empty())
         return "the editor still reads \"" + after.editorText + "\"";
     return "";
