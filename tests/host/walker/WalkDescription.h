@@ -79,6 +79,7 @@ enum class Before {
     RowUnlikeTheNext,
     UnsortedCells,
     CellsSelectedAboveOthers,
+    FixtureAgain,
 };
 // Where an entry shows what it did: on the screen at once, at the next
 // tap on the drawing (a drawing tool), in its own menu when it opens
@@ -99,6 +100,9 @@ const Need kNeeds[] = {
     // The maps act on the figures selected: a cancelled one leaves them.
     {"GEOMETRY", "Draw > Construct > Translation", Before::FigureSelected},
     {"GEOMETRY", "Draw > Construct > General Transform", Before::FigureSelected},
+    // The templates, types and sheets walked before leave the lines as no
+    // user would draw them: the editor cleared and the fixture typed again.
+    {"GRAPHT", "toolbar button 3097", Before::FixtureAgain},
     {"GEOMETRY", "Draw > ", Before::Nothing, ShowsAt::NextTapOnDrawing},
     {"GEOMETRY", "Edit > Undo/Redo", Before::PointDrawn},
     {"GEOMETRY", "Edit > Show All", Before::FigureHidden},

@@ -708,6 +708,29 @@ protected:
             }
             return;
         }
+        case Before::FixtureAgain: {
+            const std::vector<Shown> base = TopLevel();
+            tapEntry({"Edit", "Clear All"});
+            for (const Shown& s : Opened(base)) {
+                KitPoint ok;
+                bool found = false;
+                Parked([&] {
+                    KitThing* w = Alive(s);
+                    if (!w || !w->IsVisible()) return;
+                    Walk(w->first, [&](KitThing* c) {
+                        found = c->IsVisible() && c->id == 1002 && dynamic_cast<KitButton*>(c);
+                        if (found) ok = widgetprobe::Centre(c);
+                        return found;
+                    });
+                });
+                if (found) {
+                    ASSERT_NO_FATAL_FAILURE(tap(ok));
+                }
+            }
+            settledScreen();
+            ASSERT_NO_FATAL_FAILURE(typeText(FixtureKeys(icon)));
+            return;
+        }
         case Before::ToolChosen:
             tapEntry({"Draw", "Basic Object", "Point"});
             return;
