@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "apps/geometry/GeometryDocument.h"
+#include "apps/graph-app/GraphEditorWindow.h"
 #include "apps/geometry/GeometryModuleWindow.h"
 #include "apps/spreadsheet/QDCellRange.h"
 #include "apps/spreadsheet/QDSimpleString.h"
@@ -53,6 +54,7 @@ struct Data {
     SheetColumn sheet;
     const void* editor = nullptr;  // the math editor that holds the keys
     std::string editorText;        // its text
+    std::vector<std::string> lines;  // the graph editor's lines shown, focused or not
 };
 
 inline QDModuleWindow* Active() {
@@ -119,6 +121,20 @@ inline SheetColumn ReadSheet() {
     return s;
 }
 
+// The texts of the lines the graph editor in front shows: a Clear All
+// empties them all, not only the one that holds the keys.
+inline std::vector<std::string> EditorLines() {
+    std::vector<std::string> texts;
+    auto* w = dynamic_cast<GraphEditorWindow*>(Active());
+    if (!w || !w->IsVisible()) return texts;
+    widgetprobe::Walk(w->first, [&](KitThing* t) {
+        if (auto* math = dynamic_cast<MathWindowQD*>(t); math && math->IsVisible())
+            texts.push_back(math->GetRawText(false).Text());
+        return false;
+    });
+    return texts;
+}
+
 // Call while parked.
 inline Data Read() {
     Data d;
@@ -127,6 +143,7 @@ inline Data Read() {
     if (d.listFound) d.listLine = listplace::Read().line;
     d.table = ReadTable();
     d.sheet = ReadSheet();
+    d.lines = EditorLines();
     KitPresentationManager* pm = KitThing::Presentation();
     if (auto* math = pm ? dynamic_cast<MathWindowQD*>(pm->inputThing) : nullptr; math && math->IsVisible()) {
         d.editor = math;

@@ -9,7 +9,7 @@ namespace application_walker_test {
 struct DialogValues {
     const char* icon;   // "" any application
     const char* entry;  // the entry's whole name
-    const char* keys;   // typed at the desktop's keyboard; \r is Return
+    const char* keys;   // typed at the desktop's keyboard; \r is Return, \n the Down arrow
     // The dialog keeps what OK took: opened again, it shows what was typed.
     bool kept = false;
 };
@@ -20,6 +20,8 @@ const DialogValues kDialogValues[] = {
     {"TDPLOT", "Analysis > z-Cal", "1\r2"},
     // The name of the memory saved into.
     {"GRAPHT", "File > Save Graph Memory", "gm1"},
+    // The vector's x, then (a cell down) its y: an empty vector is a cancel.
+    {"GEOMETRY", "Draw > Construct > Translation", "1\n2"},
     // A factor other than the default, kept for the next zooms.
     {"", "Zoom > Factor", "3", true},
 };

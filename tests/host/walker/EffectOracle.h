@@ -20,7 +20,7 @@
 
 namespace application_walker_test {
 
-enum class Effect { ZoomIn, ZoomOut, SortAscending, SortDescending, UndoRedo, Delete, DeleteRows, Paste, ClearAll, Draw };
+enum class Effect { ZoomIn, ZoomOut, SortAscending, SortDescending, UndoRedo, Delete, DeleteRows, Paste, ClearAll, Draw, AddsFigures };
 
 struct Promise {
     const char* icon;   // "" any application
@@ -48,6 +48,8 @@ const Promise kPromises[] = {
     {"", "Edit > Delete", Effect::Delete},
     {"", "Edit > Paste", Effect::Paste},
     {"", "Edit > Clear All", Effect::ClearAll},
+    // The figures selected get their images.
+    {"GEOMETRY", "Draw > Construct > Translation", Effect::AddsFigures},
     {"GRAPHT", "toolbar button 3097", Effect::Draw},
     {"CONICS", "toolbar button 3098", Effect::Draw},
     {"TDPLOT", "toolbar button 3101", Effect::Draw},
@@ -168,9 +170,26 @@ inline std::string Emptied(const EffectReading& before, const EffectReading& aft
                    : "";
     if (before.listShown && after.listShown && !before.list.empty())
         return after.list.empty() && after.listReadable ? "" : "the list still holds values";
+    const auto filled = [](const std::vector<std::string>& lines) {
+        return std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return !l.empty(); });
+    };
+    if (filled(before.data.lines) && filled(after.data.lines)) {
+        std::vector<std::string> left;
+        for (const std::string& l : after.data.lines)
+            if (!l.empty()) left.push_back(l);
+        return "the editor's lines still read " + datashown::Joined(left);
+    }
     if (before.editorFound && after.editorFound && !before.editorText.empty() && !after.editorText.empty())
         return "the editor still reads \"" + after.editorText + "\"";
     return "";
+}
+
+// A map confirmed over the figures selected adds their images; the map
+// itself is filed among the figures as one more.
+inline std::string Added(const EffectReading& before, const EffectReading& after) {
+    if (before.data.figures < 1 || after.data.figures < 0 || after.data.figures > before.data.figures + 1) return "";
+    return "the drawing held " + std::to_string(before.data.figures) + " figures and holds " +
+           std::to_string(after.data.figures) + " after the map was confirmed";
 }
 
 inline std::string Verdict(Effect effect, const EffectReading& before, const EffectReading& after) {
@@ -184,6 +203,7 @@ inline std::string Verdict(Effect effect, const EffectReading& before, const Eff
     case Effect::SortAscending: return Sorted(after, true);
     case Effect::SortDescending: return Sorted(after, false);
     case Effect::Draw: return Drew(after);
+    case Effect::AddsFigures: return Added(before, after);
     case Effect::UndoRedo: return "";  // the walk taps it twice and compares screens
     }
     return "";

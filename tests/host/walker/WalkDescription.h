@@ -79,6 +79,7 @@ enum class Before {
     RowUnlikeTheNext,
     UnsortedCells,
     CellsSelectedAboveOthers,
+    FixtureAgain,
 };
 // Where an entry shows what it did: on the screen at once, at the next
 // tap on the drawing (a drawing tool), in its own menu when it opens
@@ -92,13 +93,18 @@ struct Need {
     const char* entry;  // the entry's name, or its start when it ends in a space
     Before before;
     ShowsAt showsAt = ShowsAt::Screen;
-    const char* window = "";  // "" any window, else the name of one behind the first (WindowsToWalk)
+    // "" any window, "first" the one an application shows first, else the
+    // name of one behind it (WindowsToWalk)
+    const char* window = "";
 };
 
 const Need kNeeds[] = {
     // The maps act on the figures selected: a cancelled one leaves them.
     {"GEOMETRY", "Draw > Construct > Translation", Before::FigureSelected},
     {"GEOMETRY", "Draw > Construct > General Transform", Before::FigureSelected},
+    // The templates, types and sheets walked before leave the lines as no
+    // user would draw them: the editor cleared and the fixture typed again.
+    {"GRAPHT", "toolbar button 3097", Before::FixtureAgain, ShowsAt::Screen, "first"},
     {"GEOMETRY", "Draw > ", Before::Nothing, ShowsAt::NextTapOnDrawing},
     {"GEOMETRY", "Edit > Undo/Redo", Before::PointDrawn},
     {"GEOMETRY", "Edit > Show All", Before::FigureHidden},
@@ -243,7 +249,9 @@ inline bool NameMatches(const std::string& name, const std::string& pattern) {
 
 inline const Need* NeedOf(const std::string& icon, const std::string& window, const std::string& entry) {
     for (const Need& n : kNeeds)
-        if ((!*n.icon || icon == n.icon) && (!*n.window || window == n.window) && NameMatches(entry, n.entry))
+        if ((!*n.icon || icon == n.icon) &&
+            (!*n.window || window == n.window || (window.empty() && std::string(n.window) == "first")) &&
+            NameMatches(entry, n.entry))
             return &n;
     return nullptr;
 }
@@ -424,7 +432,9 @@ struct ScreenChanger {
     const char* icon;
     const char* entry;  // the entry's name, or its start when it ends in a space
     const char* job;
-    const char* window = "";  // "" any window, else the name of one behind the first (WindowsToWalk)
+    // "" any window, "first" the one an application shows first, else the
+    // name of one behind it (WindowsToWalk)
+    const char* window = "";
 };
 
 // The walk types a digit and takes it back after each entry: a list's

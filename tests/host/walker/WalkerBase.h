@@ -28,6 +28,7 @@ protected:
         for (char c : keys) {
             const std::string one(1, c);
             if (c == '\r') ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Return, "\r"));
+            else if (c == '\n') ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Down, ""));
             else ASSERT_NO_FATAL_FAILURE(press(std::toupper(static_cast<unsigned char>(c)), one.c_str()));
         }
     }
@@ -705,6 +706,29 @@ protected:
             if (!Opened(base).empty()) {
                 ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape, ""));
             }
+            return;
+        }
+        case Before::FixtureAgain: {
+            const std::vector<Shown> base = TopLevel();
+            tapEntry({"Edit", "Clear All"});
+            for (const Shown& s : Opened(base)) {
+                KitPoint ok;
+                bool found = false;
+                Parked([&] {
+                    KitThing* w = Alive(s);
+                    if (!w || !w->IsVisible()) return;
+                    Walk(w->first, [&](KitThing* c) {
+                        found = c->IsVisible() && c->id == 1002 && dynamic_cast<KitButton*>(c);
+                        if (found) ok = widgetprobe::Centre(c);
+                        return found;
+                    });
+                });
+                if (found) {
+                    ASSERT_NO_FATAL_FAILURE(tap(ok));
+                }
+            }
+            settledScreen();
+            ASSERT_NO_FATAL_FAILURE(typeText(FixtureKeys(icon)));
             return;
         }
         case Before::ToolChosen:
