@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QJSValue>
+#include <QMargins>
 #include <QPoint>
 #include <QQuickWindow>
 #include <QRect>
@@ -108,7 +109,9 @@ TEST_F(ToolWindowPlacement, StoredPositionsComeBack) {
         QQuickWindow* floating = nullptr;
         QQuickWindow* keyboard = nullptr;
         ASSERT_NO_FATAL_FAILURE(start(mode, QSize(1920, 1080), floating, keyboard));
-        EXPECT_EQ(floating->position(), QPoint(0, 0));
+        // Its frame kept on the screen: the top-left corner of the frame.
+        const QMargins frame = floating->frameMargins();
+        EXPECT_EQ(floating->position(), QPoint(frame.left(), frame.top()));
         EXPECT_EQ(keyboard->position(), QPoint(700, 500));
     }
 }
