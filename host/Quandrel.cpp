@@ -431,10 +431,13 @@ QPoint Quandrel::placeBesidePage(QObject* pageObject, QObject* windowObject, QOb
     QList<QRect> screens;
     QList<QRect> areas;
     ScreenAreas(&screens, &areas);
-    const QMargins frame = w->frameMargins();
+    // A window not yet shown has no frame yet: it gets one like the page's.
+    const QMargins frame = w->frameMargins().isNull() ? page->frameMargins() : w->frameMargins();
     const QSize tool = w->size().grownBy(frame);
     QList<QRect> avoid;
-    if (auto* other = qobject_cast<QWindow*>(otherObject)) avoid << other->frameGeometry();
+    if (auto* other = qobject_cast<QWindow*>(otherObject))
+        avoid << other->geometry().marginsAdded(other->frameMargins().isNull() ? page->frameMargins()
+                                                                                : other->frameMargins());
     // The application's menu row is in the page's top rows: its title bar
     // and the top of the screen picture below it.
     const QRect pageFrame = page->frameGeometry();
