@@ -18,6 +18,7 @@
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+#include <tuple>
 #endif
 
 #include "host/CalculatorPort.h"
@@ -118,6 +119,86 @@ QRect QdAdjustWindowPosition(const QRect& rectWin, const QList<QRect>& screens,
     const int x = std::max(area.left(), std::min(outer.left(), area.right() + 1 - outer.width()));
     const int y = std::max(area.top(), std::min(outer.top(), area.bottom() + 1 - outer.height()));
     return QRect(QPoint(x + frame.left(), y + frame.top()), rectWin.size());
+}
+
+namespace {
+long long overlapArea(const QRect& a, const QRect& b) {
+    const QRect o = a.intersected(b);
+    return o.isValid() ? static_cast<long long>(o.width()) * o.height() : 0;
+}
+
+// The gap between two rectangles along each axis, summed (0 when touching).
+int gapBetween(const QRect& a, const QRect& b) {
+    const int dx = std::max({0, b.left() - a.right() - 1, a.left() - b.right() - 1});
+    const int dy = std::max({0, b.top() - a.bottom() - 1, a.top() - b.bottom() - 1});
+    return dx + dy;
+}
+}
+
+QPoint QdPlaceBesidePage(const QRect& pageFrame, const QSize& tool, const QList<QRect>& avoid,
+                         const QList<QRect>& availableAreas, int menuRowHeight) {
+    QRect area = pageFrame;
+    long long bestSeen = -1;
+    for (const QRect& a : availableAreas) {
+        const long long seen = overlapArea(a, pageFrame);
+        if (seen > bestSeen) {
+            bestSeen = seen;
+            area = a;
+        }
+    }
+    const int w = tool.width();
+    const int h = tool.height();
+    QList<QRect> obstacles = avoid;
+    obstacles.prepend(pageFrame);
+    // Edges a tool window may line up with: the page's and the other
+    // windows' sides, and the area's.
+    QList<int> xs = {pageFrame.left(), pageFrame.right() + 1, pageFrame.left() - w, area.left(), area.right() + 1 - w};
+    QList<int> ys = {pageFrame.bottom() + 1, pageFrame.top(), pageFrame.top() - h, area.top(), area.bottom() + 1 - h};
+    for (const QRect& o : avoid) {
+        xs << o.left() << o.right() + 1 << o.left() - w;
+        ys << o.top() << o.bottom() + 1 << o.top() - h;
+    }
+    const auto clampX = [&](int x) { return std::max(area.left(), std::min(x, area.right() + 1 - w)); };
+    const auto clampY = [&](int y) { return std::max(area.top(), std::min(y, area.bottom() + 1 - h)); };
+    const QRect menuRow(pageFrame.topLeft(), QSize(pageFrame.width(), std::max(1, menuRowHeight)));
+
+    bool found = false;
+    QPoint best;
+    // Clear places: nearest the page, then below it, then right of it,
+    // then the top-most, left-most.
+    std::tuple<int, int, int, int> bestKey;
+    // Covered places, when none is clear: least of the menu row, of the
+    // page, of the other windows, then nearest the page's bottom-left.
+    std::tuple<long long, long long, long long, long long> bestCover;
+    bool coverFound = false;
+    QPoint bestCovered;
+    for (int x0 : xs) {
+        for (int y0 : ys) {
+            const QRect r(QPoint(clampX(x0), clampY(y0)), tool);
+            long long others = 0;
+            for (const QRect& o : avoid) others += overlapArea(r, o);
+            const long long onPage = overlapArea(r, pageFrame);
+            if (onPage == 0 && others == 0) {
+                const int side = r.top() > pageFrame.bottom() ? 0 : r.left() > pageFrame.right() ? 1 : 2;
+                const auto key = std::make_tuple(gapBetween(r, pageFrame), side, r.top(), r.left());
+                if (!found || key < bestKey) {
+                    found = true;
+                    bestKey = key;
+                    best = r.topLeft();
+                }
+            } else if (!found) {
+                const long long dx = r.left() - pageFrame.left();
+                const long long dy = r.top() - pageFrame.bottom();
+                const auto cover = std::make_tuple(overlapArea(r, menuRow), onPage, others, dx * dx + dy * dy);
+                if (!coverFound || cover < bestCover) {
+                    coverFound = true;
+                    bestCover = cover;
+                    bestCovered = r.topLeft();
+                }
+            }
+        }
+    }
+    return found ? best : bestCovered;
 }
 
 QPoint QdDialogPosition(const QRect& w, const QRect& d, const QSize& client,
@@ -340,6 +421,29 @@ QRect Quandrel::adjustWindowPosition(QRect rectWin, QObject* windowObject) {
     ScreenAreas(&screens, &areas);
     auto* w = qobject_cast<QWindow*>(windowObject);
     return QdAdjustWindowPosition(rectWin, screens, areas, w ? w->frameMargins() : QMargins());
+}
+
+QPoint Quandrel::placeBesidePage(QObject* pageObject, QObject* windowObject, QObject* otherObject) {
+    auto* page = qobject_cast<QWindow*>(pageObject);
+    auto* w = qobject_cast<QWindow*>(windowObject);
+    if (!w) return QPoint();
+    if (!page) return w->position();
+    QList<QRect> screens;
+    QList<QRect> areas;
+    ScreenAreas(&screens, &areas);
+    // A window not yet shown has no frame yet: it gets one like the page's.
+    const QMargins frame = w->frameMargins().isNull() ? page->frameMargins() : w->frameMargins();
+    const QSize tool = w->size().grownBy(frame);
+    QList<QRect> avoid;
+    if (auto* other = qobject_cast<QWindow*>(otherObject))
+        avoid << other->geometry().marginsAdded(other->frameMargins().isNull() ? page->frameMargins()
+                                                                                : other->frameMargins());
+    // The application's menu row is in the page's top rows: its title bar
+    // and the top of the screen picture below it.
+    const QRect pageFrame = page->frameGeometry();
+    const int menuRow = page->frameMargins().top() + page->height() / 4;
+    const QPoint p = QdPlaceBesidePage(pageFrame, tool, avoid, areas, menuRow);
+    return QPoint(p.x() + frame.left(), p.y() + frame.top());
 }
 
 void Quandrel::saveWindowSettings() { window()->saveWindowSettings(); }

@@ -148,6 +148,9 @@ public slots:
     bool isKeypadShowing();
     // window, when given, adds its frame (the title bar) to the rectangle.
     QRect adjustWindowPosition(QRect rectWin, QObject* window = nullptr);
+    // The client position of a tool window that was never placed: beside
+    // page, clear of it and of other (may be null), never over its menu row.
+    QPoint placeBesidePage(QObject* page, QObject* window, QObject* other = nullptr);
     void saveWindowSettings();
     void onSize(QSize size, QSize base);
     void onSize(QSize size);
@@ -246,6 +249,13 @@ private:
 // corner first when it is larger than the area).
 QRect QdAdjustWindowPosition(const QRect& rectWin, const QList<QRect>& screens,
                              const QList<QRect>& availableAreas, const QMargins& frame = QMargins());
+// The frame position of a tool window of frame size tool beside the page
+// frame: in the free area the page shows most on, clear of the page and of
+// the avoid frames, as near the page as can be (below it first). With no
+// such room, where it covers least of the page's top rows (menuRowHeight
+// high: the application's menu row), then least of the page.
+QPoint QdPlaceBesidePage(const QRect& pageFrame, const QSize& tool, const QList<QRect>& avoid,
+                         const QList<QRect>& availableAreas, int menuRowHeight);
 // The client position that centres a dialog frame on a window frame, kept
 // inside the available area that overlaps the window most.
 QPoint QdDialogPosition(const QRect& windowFrame, const QRect& dialogFrame, const QSize& dialogClient,

@@ -44,10 +44,16 @@ void Quandrel::onUpdateSettingsMap() {
         const QPoint menu = QuandrelSettingsPoint(win, "FloatingMenu", p + "position", QPoint(0, 0), true);
         map["menu_x"] = menu.x();
         map["menu_y"] = menu.y();
+        // A position never stored reads as its default with either default:
+        // such a window is placed beside the page instead of at (0, 0).
+        map["menu_stored"] = QPoint(QuandrelSettingsPoint(win, "FloatingMenu", p + "position", QPoint(1, 1), true))
+                             != QPoint(1, 1) || menu != QPoint(0, 0);
         map["menu_isMinimized"] = QuandrelSettingsInt(win, "FloatingMenu", p + "isMinimize", 0, true) != 0;
         const QPoint keyboard = QuandrelSettingsXY(win, "Popup", p + "PopupKeyboard", QPoint(0, 0), true);
         map["keyboard_x"] = keyboard.x();
         map["keyboard_y"] = keyboard.y();
+        map["keyboard_stored"] = QPoint(QuandrelSettingsXY(win, "Popup", p + "PopupKeyboard", QPoint(1, 1), true))
+                                 != QPoint(1, 1) || keyboard != QPoint(0, 0);
         for (const char* name : {"VarPaletteOpen", "TrigPaletteOpen", "LangPaletteOpen", "SymbolPaletteOpen",
                                  "MathPaletteOpen", "TwoDAdvPaletteOpen", "TwoDPaletteOpen"})
             map[name] = int(QuandrelSettingsInt(win, "Palettes", p + name, 0, true));

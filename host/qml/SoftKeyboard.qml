@@ -18,6 +18,8 @@ ApplicationWindow {
     // The page that owns the window: the fixed page and the LCD window
     // place it at the top-left corner.
     property string ownerMode: Const.WindowModeResizable
+    // The page's window, where the window goes beside it at a first start.
+    property var page: null
 
     signal dropFile()
     signal popupContext()
@@ -50,6 +52,13 @@ ApplicationWindow {
             y = 0
         } else {
             var map = qObjApp.onLoadSettingsMap
+            if (map["keyboard_stored"] !== true && page) {
+                // Never placed: beside the page, off its menu row.
+                var at = qObjApp.placeBesidePage(page, keyboardWindow, null)
+                x = at.x
+                y = at.y
+                return
+            }
             x = map["keyboard_x"] || 0
             y = map["keyboard_y"] || 0
         }

@@ -96,9 +96,17 @@ Item {
         if (Qt.platform.os === "osx" || floatingMenu.visible)
             return
         var map = qObjApp.onLoadSettingsMap
-        floatingMenu.x = map["menu_x"] || 0
-        floatingMenu.y = map["menu_y"] || 0
-        Const.adjustWindowPosition(floatingMenu, qObjApp)
+        if (map["menu_stored"] === true || !tools.page) {
+            floatingMenu.x = map["menu_x"] || 0
+            floatingMenu.y = map["menu_y"] || 0
+            Const.adjustWindowPosition(floatingMenu, qObjApp)
+        } else {
+            // Never placed: beside the page and the keyboard window, off
+            // the page's menu row.
+            var at = qObjApp.placeBesidePage(tools.page, floatingMenu, softKeyboard)
+            floatingMenu.x = at.x
+            floatingMenu.y = at.y
+        }
         // Through the properties, which the window keeps: it is transient
         // for the page and takes its declared state once the page shows.
         if (map["menu_isMinimized"] === true)
@@ -144,6 +152,7 @@ Item {
     SoftKeyboard {
         id: softKeyboard
         ownerMode: tools.page ? tools.page.currentMode : Const.WindowModeResizable
+        page: tools.page
         isAlwaysOnTop: tools.page ? tools.page.isTopLevel : false
         onPopupContext: tools.page.popupMenu()
         onDropFile: tools.page.refreshTitle()
