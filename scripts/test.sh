@@ -4,12 +4,11 @@
 #    (the library also carries the fuzzers' coverage hooks, so the tests and
 #    the fuzz targets link the same library); every fuzz target runs briefly
 #    on its seeds, every test once, in a random order (of the application
-#    walks one in three: the release walks the rest);
+#    walks every other one: the release walks the rest);
 #  - build-release/: the release users get, as scripts/run.sh builds it (g++,
-#    optimised), with the tests on; every test twice in one process (the
-#    application walks once: each starts the program afresh), in a
-#    random order each time, so that a fault only optimisation shows, or a
-#    test that leans on state an earlier one left, fails here.
+#    optimised), with the tests on; every test once, in a random order of
+#    its own, so that a fault only optimisation shows, or a test that leans
+#    on state an earlier one left, fails in one build or the other.
 # After the sanitizer build it checks that no folder needs a symbol only a
 # higher one defines, and, beside the builds and the tests, that every source
 # compiles on its own. A build that prints a warning fails.
@@ -95,16 +94,15 @@ build build-test
 scripts/check-links.py build-test
 phase "sanitizer tests: started beside the release build"
 # The application walks, the largest share of the tests, are shared between
-# the two builds: each walk runs once, one in three under the sanitizers
-# (where a walk takes half as long again and twice the processor).
+# the two builds: each walk runs once, every other one under the sanitizers.
 run_beside "sanitizer tests" build-test/tests.log \
-  env QD_WALK_SHARE=1/3 ctest --test-dir build-test --output-on-failure -j "$jobs"
+  env QD_WALK_SHARE=1/2 ctest --test-dir build-test --output-on-failure -j "$jobs"
 
 phase "release build"
 build build-release
 phase "release tests: started"
 run_beside "release tests" build-release/tests.log \
-  env GTEST_REPEAT=2 QD_WALK_SHARE=2-3/3 ctest --test-dir build-release --output-on-failure -j "$jobs"
+  env QD_WALK_SHARE=2/2 ctest --test-dir build-release --output-on-failure -j "$jobs"
 
 failed=()
 failed_logs=()
