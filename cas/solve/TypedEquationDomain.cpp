@@ -473,22 +473,12 @@ bool td_family_within(const alg_expr_node* s, const alg_expr_node* g) {
 // True when the family x = f(n) (borrowed) takes the value p: f runs
 // through c + k*n with a nonzero step k, and (p - c)/k is a whole number.
 bool td_family_meets(const alg_expr_node* s, const alg_expr_node* p) {
-    const alg_expr_node* f = alg_operand(s, 2);
-    OwnedNode n(alg_find_system_unknown(f));
-    if (!n) return false;
+    OwnedNode c, step;
+    if (!td_linear_family(alg_operand(s, 2), &c, &step)) return false;
     bool meets = false;
     const int code = alg_run_guarded([&] {
-        OwnedNode f0(td_member(f, n.get(), 0));
-        OwnedNode f1(td_member(f, n.get(), 1));
-        OwnedNode f2(td_member(f, n.get(), 2));
-        if (alg_type_is_present(f0.get(), TAG_CONSTN)) return; // a second parameter
-        OwnedNode step(alg_evaluate(alg_expression_minus_expression(alg_copy(f1.get()), alg_copy(f0.get()))));
-        OwnedNode next(alg_evaluate(alg_expression_minus_expression(alg_copy(f2.get()), alg_copy(f1.get()))));
-        OwnedNode bend(alg_approximate(alg_expression_minus_expression(alg_copy(next.get()), alg_copy(step.get()))));
-        if (!bend || !alg_is_number_tag(bend.get()) || !alg_is_numeric_almost_zero(bend.get(), 2)) return;
-        OwnedNode k(alg_evaluate(
-            alg_expression_divided_by_expression(alg_expression_minus_expression(alg_copy(p), alg_copy(f0.get())),
-                                                 alg_copy(step.get()))));
+        OwnedNode k(alg_evaluate(alg_expression_divided_by_expression(
+            alg_expression_minus_expression(alg_copy(p), alg_copy(c.get())), alg_copy(step.get()))));
         if (!k || alg_get_first_error(k.get())) return;
         if (!alg_is_number_tag(k.get())) k.reset(alg_approximate(k.release()));
         meets = k && alg_is_integer_value(k.get());
