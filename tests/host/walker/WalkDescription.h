@@ -518,7 +518,8 @@ const std::string kBindingChecks[] = {"NoExceptionShown",        "EntryShownWher
                                       "TextInTheLanguage",       "DrawnTextInsideItsPlace",
                                       "EntryDoesWhatItsLabelSays", "OkClosesTheDialog",
                                       "ScreenAsBeforeTheTap",    "TraceReadoutIsTheFunction",
-                                      "OkKeepsWhatWasTyped",     "CancelKeepsTheData"};
+                                      "OkKeepsWhatWasTyped",     "CancelKeepsTheData",
+                                      "UpperReadoutClearOfTheAxes"};
 
 inline bool Binds(const std::string& check) {
     return std::find(std::begin(kBindingChecks), std::end(kBindingChecks), check) != std::end(kBindingChecks);

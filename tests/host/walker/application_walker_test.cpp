@@ -37,8 +37,10 @@ protected:
             std::string fault;
             Parked([&] { fault = tracereadout::Fault(*traced); });
             note(name, "TraceReadoutIsTheFunction", fault);
-            Parked([&] { fault = tracereadout::OverTheAxes(); });
+            Parked([&] { fault = tracereadout::OverTheAxes(false); });
             note(name, "ReadoutClearOfTheAxes", fault);
+            Parked([&] { fault = tracereadout::OverTheAxes(true); });
+            note(name, "UpperReadoutClearOfTheAxes", fault);
         }
         const Promise* promise = GetParam().language == 1 ? PromiseOf(icon, name) : nullptr;
         const EffectReading promisedBefore = promise ? readEffect() : EffectReading();
