@@ -29,6 +29,7 @@ protected:
             const std::string one(1, c);
             if (c == '\r') ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Return, "\r"));
             else if (c == '\n') ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Down, ""));
+            else if (c == '\t') ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Right, ""));
             else ASSERT_NO_FATAL_FAILURE(press(std::toupper(static_cast<unsigned char>(c)), one.c_str()));
         }
     }

@@ -613,7 +613,18 @@ protected:
         }
         // Each dialog of the walk again, confirmed with OK: last, as what
         // it confirms (a Clear All) leaves the other passes nothing to do.
+        // In the walk's own window mode: the switched pass leaves the
+        // fixed walk in the resizable window, and the fixed window's
+        // dialogs would be confirmed nowhere.
         if (GetParam().language == 1) {
+            if (modeNow != GetParam().mode) {
+                pass = Pass::Switched;
+                ASSERT_NO_FATAL_FAILURE(switchModeByContextMenu("ctxFixedMode", "Fixed"));
+                modeNow = GetParam().mode;
+                ASSERT_TRUE(WaitWithEvents([&] { return settled() && appTableState().OpenedApp == app; }))
+                    << appName << " is not open after the switch back";
+                activeKind = ActiveKind();
+            }
             pass = Pass::Confirmed;
             for (const Target& t : confirmable) ASSERT_NO_FATAL_FAILURE(confirmOne(t, digitEditor));
         }
