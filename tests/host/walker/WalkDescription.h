@@ -182,6 +182,7 @@ const Need kNeeds[] = {
     {"FINANCE", "toolbar button 1028", Before::PageCopied},  // Paste
     {"FINANCE", "Edit > Delete", Before::PageTyped},
     {"FINANCE", "Edit > Clear Page", Before::PageTyped},
+    {"FINANCE", "Edit > Clear All", Before::PageTyped},
     {"FINANCE", "Edit > Delete Page", Before::PageOpened},
     {"FINANCE", "toolbar button 1997", Before::WentBack},  // Forward
     // The entries above leave a Simple Interest page in front, which a new

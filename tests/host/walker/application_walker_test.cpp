@@ -12,6 +12,7 @@
 
 #include "host/walker/TraceReadout.h"
 #include "host/walker/WalkerBase.h"
+#include "toolkit/kit/KitString.h"
 
 namespace application_walker_test {
 
@@ -376,6 +377,10 @@ protected:
             if (auto* math = pm ? dynamic_cast<MathWindowQD*>(pm->inputThing) : nullptr; math && math->IsVisible()) {
                 r.editorFound = true;
                 r.editorText = math->GetRawText_Nonselect().Text();
+            } else if (auto* line = pm ? dynamic_cast<KitString*>(pm->inputThing) : nullptr; line && line->IsVisible()) {
+                // A one-line field (the financial pages' values).
+                r.editorFound = true;
+                r.editorText = line->GetText() ? line->GetText() : "";
             }
         });
         for (const std::string& text : texts) {
