@@ -460,6 +460,13 @@ protected:
             QQuickItem* key = host_test::findItem(window->contentItem(), modeNow == 0 ? "key_menu" : "toolMenu");
             ASSERT_NE(key, nullptr) << "no Menu key on the " << ModeName(modeNow) << " page";
             ASSERT_NO_FATAL_FAILURE(clickMenuItem(key));
+            // An editor with unsaved work asks first (Save changes? Yes,
+            // No): No, as the walk's way types its text afresh.
+            KitPoint no;
+            if (WaitWithEvents([&] { return settled() && (appTableState().OpenedApp == 0 || NoButtonShown(&no)); }) &&
+                appTableState().OpenedApp != 0 && NoButtonShown(&no)) {
+                ASSERT_NO_FATAL_FAILURE(tap(no));
+            }
             ASSERT_TRUE(WaitWithEvents([] { return settled() && appTableState().OpenedApp == 0; }))
                 << "the Menu key does not bring the launcher";
         }
@@ -468,6 +475,22 @@ protected:
         // The window, not its mode: the walk takes the mode again before
         // each entry, and a mode is no setting kept over a reopen.
         ASSERT_NO_FATAL_FAILURE(enterWindow(false, true));
+    }
+
+    // Where a box's No shows (its button 1007); false when none does.
+    static bool NoButtonShown(KitPoint* at) {
+        bool found = false;
+        Parked([&] {
+            if (!KitThing::Presentation()) return;
+            Walk(KitThing::Presentation()->first, [&](KitThing* c) {
+                if (c->IsVisible() && c->id == 1007 && dynamic_cast<KitButton*>(c) && !c->fullRect.IsEmpty()) {
+                    *at = widgetprobe::Centre(c);
+                    found = true;
+                }
+                return found;
+            });
+        });
+        return found;
     }
 
     // The application is open again, in the window the walk began in,

@@ -69,6 +69,9 @@ inline const std::vector<WindowToWalk>& WindowsToWalk() {
         // A scatter of the first column against a second, six points off
         // any curve of a low degree: on one, or with as few points as a
         // curve has terms, the regressions draw the same.
+        // The loader's New File: a name typed, OK, then a program's text
+        // for Clear All, Cut, Copy and Paste, Search to act on.
+        {"PROGRAM", "editor", {}, {ByButton(3007), ByKeys("WALK\r"), ByKeys("Print 12\rPrint a+b\r3")}},
         {"SHEET", "chart", {TapCell(4, 1), ByKeys("4\r5\r6\r"), TapCell(1, 2), ByKeys("2\r4\r9\r7\r12\r10\r")},
          {MarkCells(1, 1, 6, 2), ByMenu("Graph > Scatter")}, false, true},
     };
