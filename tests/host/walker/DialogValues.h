@@ -25,6 +25,9 @@ const DialogValues kDialogValues[] = {
     // The matrix's first cell, a cell down and one right (\t is the Right
     // arrow): a dilation by 2. Left empty, the dialog reads the identity.
     {"GEOMETRY", "Draw > Construct > General Transform", "2\n\t2"},
+    // A word of the editor's program to search for.
+    {"PROGRAM", "Edit > Search > New Search", "Print"},
+    {"PROGRAM", "toolbar button 3015", "Print"},
     // A factor other than the default, kept for the next zooms.
     {"", "Zoom > Factor", "3", true},
 };

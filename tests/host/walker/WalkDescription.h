@@ -80,6 +80,9 @@ enum class Before {
     UnsortedCells,
     CellsSelectedAboveOthers,
     FixtureAgain,
+    ProgramTyped,
+    ProgramTypedAtTop,
+    TextProgram,
 };
 // Where an entry shows what it did: on the screen at once, at the next
 // tap on the drawing (a drawing tool), in its own menu when it opens
@@ -223,6 +226,15 @@ const Need kNeeds[] = {
     {"GRAPHT", "Edit > Cut", Before::Nothing, ShowsAt::Screen, "graph"},
     {"GRAPHT", "Edit > Paste", Before::Nothing, ShowsAt::Screen, "graph"},
     {"GRAPHT", "Edit > Select All", Before::Nothing, ShowsAt::Screen, "graph"},
+    // The program editor: the entries that move in the text or empty it
+    // act on a program of some lines, typed again over what the walk left
+    // (the caret at its end, or at its top for the jump to the bottom);
+    // Normal acts on a text program.
+    {"PROGRAM", "Edit > Search > Jump to Top", Before::ProgramTyped, ShowsAt::Screen, "editor"},
+    {"PROGRAM", "Edit > Search > Jump to Bottom", Before::ProgramTypedAtTop, ShowsAt::Screen, "editor"},
+    {"PROGRAM", "Edit > Clear All", Before::ProgramTyped, ShowsAt::Screen, "editor"},
+    {"PROGRAM", "Edit > Mode Change > \xEE\x86Normal", Before::TextProgram, ShowsAt::Screen, "editor"},
+    {"PROGRAM", "toolbar button 1026", Before::TypedSelection, ShowsAt::Screen, "editor"},  // Cut
     {"", "Edit > Cut", Before::TypedSelection},
     {"", "Edit > Delete", Before::TypedSelection},
     {"", "Edit > Select All", Before::TypedText},
@@ -283,6 +295,11 @@ const Exception kExceptions[] = {
     {"NUMSOLVE", "(app menu) > Window > NumSolve", "TapChangedSomething", kInFront},
     {"FINANCE", "(app menu) > Window > Financial", "TapChangedSomething", kInFront},
     {"PROGRAM", "(app menu) > Window > Program Loader", "TapChangedSomething", kInFront},
+    {"PROGRAM", "(app menu) > Window > Program Editor", "TapChangedSomething", kInFront},
+    {"PROGRAM", "toolbar button 1027", "TapChangedSomething", "copies to the clipboard, which the screen does not show"},
+    // Save stores the program in main memory and says nothing.
+    {"PROGRAM", "Edit > Save File > Save", "TapChangedSomething", "stores the program, which the editor does not show"},
+    {"PROGRAM", "toolbar button 3009", "TapChangedSomething", "stores the program, which the editor does not show"},
     {"SEQUENCE", "(app menu) > Window > Sequence Editor", "TapChangedSomething", kInFront},
     {"PICTPLOT", "(app menu) > Window > Sheet", "TapChangedSomething", kInFront},
     {"GRAPHT", "(app menu) > Window > Graph", "TapChangedSomething", kInFront},

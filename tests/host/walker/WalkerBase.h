@@ -217,6 +217,7 @@ protected:
                 }
             };
             built(bar, {});
+            if (walked && !walked->sampled.empty()) out = Sampled(out, walked->sampled);
             describedNumbers = DescribedNumbers(active->GetMenuDescriptionML());
             for (const KitMenuDescriptionML* r = active->GetMenuDescriptionML(); r && !KitMenuIsEndRecord(r->idStyle); ++r) {
                 const char* text = KitMenuRecordText(r);
@@ -234,6 +235,21 @@ protected:
                 return false;
             });
         });
+        return out;
+    }
+
+    // The first entry of each menu under the titles sampled, and every
+    // other target.
+    static std::vector<Target> Sampled(const std::vector<Target>& all, const std::vector<std::string>& titles) {
+        std::vector<Target> out;
+        std::set<std::vector<std::string>> menus;
+        for (const Target& t : all) {
+            if (t.path.size() < 2 || std::find(titles.begin(), titles.end(), t.path.front()) == titles.end()) {
+                out.push_back(t);
+                continue;
+            }
+            if (menus.insert(std::vector<std::string>(t.path.begin(), t.path.end() - 1)).second) out.push_back(t);
+        }
         return out;
     }
 
@@ -455,6 +471,16 @@ protected:
     // Back to the launcher with the page's Menu key, then the
     // application's icon again.
     void reopen() {
+        ASSERT_NO_FATAL_FAILURE(toLauncher());
+        ASSERT_TRUE(openApp());
+        ASSERT_NO_FATAL_FAILURE(setKeypad(pass == Pass::Keypad));
+        // The window, not its mode: the walk takes the mode again before
+        // each entry, and a mode is no setting kept over a reopen.
+        ASSERT_NO_FATAL_FAILURE(enterWindow(false, true));
+    }
+
+    // Back to the launcher with the page's Menu key.
+    void toLauncher() {
         ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
         if (appTableState().OpenedApp != 0) {
             QQuickItem* key = host_test::findItem(window->contentItem(), modeNow == 0 ? "key_menu" : "toolMenu");
@@ -470,11 +496,6 @@ protected:
             ASSERT_TRUE(WaitWithEvents([] { return settled() && appTableState().OpenedApp == 0; }))
                 << "the Menu key does not bring the launcher";
         }
-        ASSERT_TRUE(openApp());
-        ASSERT_NO_FATAL_FAILURE(setKeypad(pass == Pass::Keypad));
-        // The window, not its mode: the walk takes the mode again before
-        // each entry, and a mode is no setting kept over a reopen.
-        ASSERT_NO_FATAL_FAILURE(enterWindow(false, true));
     }
 
     // Where a box's No shows (its button 1007); false when none does.
@@ -926,6 +947,16 @@ protected:
             ASSERT_NO_FATAL_FAILURE(typeText("1"));
             beforeLastChange = settledScreen();
             ASSERT_NO_FATAL_FAILURE(typeText("2"));
+            return;
+        case Before::ProgramTyped:
+        case Before::ProgramTypedAtTop:
+            // Typed over the whole text, as a user replaces it.
+            tapEntry({"Edit", "Select All"});
+            ASSERT_NO_FATAL_FAILURE(typeText(kProgramText));
+            if (before == Before::ProgramTypedAtTop) tapEntry({"Edit", "Search", "Jump to Top"});
+            return;
+        case Before::TextProgram:
+            tapEntry({"Edit", "Mode Change", "\xEE\x86Text"});
             return;
         case Before::TypedSelection:
             ASSERT_NO_FATAL_FAILURE(typeText("12"));

@@ -48,7 +48,14 @@ struct WindowToWalk {
     // Shown again after a reopen, but empty (a chart without the cells it
     // showed): the whole way is taken again.
     bool emptyAfterReopen = false;
+    // Menus of the bar (by their English titles) whose entries all do the
+    // same thing to another piece of data (the editor's keyword menus,
+    // each inserting its word): one entry of each of their menus is walked.
+    std::vector<std::string> sampled = {};
 };
+
+// The program the walk types into the program editor: three lines.
+inline constexpr char kProgramText[] = "Print 12\rPrint a+b\r3";
 
 inline const std::vector<WindowToWalk>& WindowsToWalk() {
     static const std::vector<WindowToWalk> all = {
@@ -70,8 +77,11 @@ inline const std::vector<WindowToWalk>& WindowsToWalk() {
         // any curve of a low degree: on one, or with as few points as a
         // curve has terms, the regressions draw the same.
         // The loader's New File: a name typed, OK, then a program's text
-        // for Clear All, Cut, Copy and Paste, Search to act on.
-        {"PROGRAM", "editor", {}, {ByButton(3007), ByKeys("WALK\r"), ByKeys("Print 12\rPrint a+b\r3")}},
+        // for Clear All, Cut, Copy and Paste, Search to act on. Left with
+        // its Save changes? answered No, it comes back empty: the way is
+        // taken again.
+        {"PROGRAM", "editor", {}, {ByButton(3007), ByKeys("WALK\r"), ByKeys(kProgramText)},
+         false, true, {"Ctrl", "I/O", "Misc"}},
         {"SHEET", "chart", {TapCell(4, 1), ByKeys("4\r5\r6\r"), TapCell(1, 2), ByKeys("2\r4\r9\r7\r12\r10\r")},
          {MarkCells(1, 1, 6, 2), ByMenu("Graph > Scatter")}, false, true},
     };

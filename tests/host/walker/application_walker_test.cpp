@@ -633,6 +633,12 @@ protected:
             pass = Pass::Confirmed;
             for (const Target& t : confirmable) ASSERT_NO_FATAL_FAILURE(confirmOne(t, digitEditor));
         }
+        // A window with unsaved work (the program editor) asks on the way
+        // out, which a program's end would leave waiting: the walk leaves
+        // as a user does.
+        if (walked) {
+            ASSERT_NO_FATAL_FAILURE(toLauncher());
+        }
         // Every finding is listed; those of the binding checks fail the walk.
         std::string binding, reported;
         int bindingCount = 0;
