@@ -265,7 +265,9 @@ void ProgLoader::OpenEditor(const char* folder, const char* name, int line, int 
     mainFrame->SetTopWindow(editor, true);
     mainFrame->MoveFocusTree(editor);
     mainFrame->ShowKeypad();
-    KitThing::Redraw();
+    // The whole presentation: the keypad shown shortens the editor, which
+    // drew over the keypad's place as it was built.
+    if (KitPresentationManager* pm = Presentation()) pm->Redraw();
     if (scr) scr->EndDraw();
     refreshPending = true;
 }
