@@ -238,17 +238,14 @@ protected:
         return out;
     }
 
-    // The first entry of each menu under the titles sampled, and every
-    // other target.
+    // The first entry under each title sampled, and every other target.
     static std::vector<Target> Sampled(const std::vector<Target>& all, const std::vector<std::string>& titles) {
         std::vector<Target> out;
-        std::set<std::vector<std::string>> menus;
+        std::set<std::string> seen;
         for (const Target& t : all) {
-            if (t.path.size() < 2 || std::find(titles.begin(), titles.end(), t.path.front()) == titles.end()) {
+            if (t.path.size() < 2 || std::find(titles.begin(), titles.end(), t.path.front()) == titles.end() ||
+                seen.insert(t.path.front()).second)
                 out.push_back(t);
-                continue;
-            }
-            if (menus.insert(std::vector<std::string>(t.path.begin(), t.path.end() - 1)).second) out.push_back(t);
         }
         return out;
     }

@@ -50,7 +50,7 @@ struct WindowToWalk {
     bool emptyAfterReopen = false;
     // Menus of the bar (by their English titles) whose entries all do the
     // same thing to another piece of data (the editor's keyword menus,
-    // each inserting its word): one entry of each of their menus is walked.
+    // each inserting its word): one entry under each of them is walked.
     std::vector<std::string> sampled = {};
 };
 

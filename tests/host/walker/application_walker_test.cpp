@@ -12,6 +12,7 @@
 
 #include "host/walker/TraceReadout.h"
 #include "host/walker/WalkerBase.h"
+#include "toolkit/kit/KitEditBox.h"
 #include "toolkit/kit/KitString.h"
 
 namespace application_walker_test {
@@ -381,6 +382,10 @@ protected:
                 // A one-line field (the financial pages' values).
                 r.editorFound = true;
                 r.editorText = line->GetText() ? line->GetText() : "";
+            } else if (auto* box = pm ? dynamic_cast<KitEditBox*>(pm->inputThing) : nullptr; box && box->IsVisible()) {
+                // A text of many lines (the program editor's).
+                r.editorFound = true;
+                r.editorText = box->GetText() ? box->GetText() : "";
             }
         });
         for (const std::string& text : texts) {
