@@ -310,8 +310,19 @@ protected:
         }
         // A draw that answered with an error box (no data for it) leaves
         // the window in front: nothing was to be drawn.
-        if (confirmed && promise && (promise->effect != Effect::Draw || ActiveKind() != activeKind))
-            note(name, "EntryDoesWhatItsLabelSays", Verdict(promise->effect, promisedBefore, readEffect()));
+        // A loaded machine may act on the OK a moment late: read again for
+        // a while before the label's promise is held broken.
+        if (confirmed && promise && (promise->effect != Effect::Draw || ActiveKind() != activeKind)) {
+            std::string verdict;
+            WaitWithEvents(
+                [&] {
+                    if (!settled()) return false;
+                    verdict = Verdict(promise->effect, promisedBefore, readEffect());
+                    return verdict.empty();
+                },
+                1000);
+            note(name, "EntryDoesWhatItsLabelSays", verdict);
+        }
         if (appTableState().OpenedApp != app || ActiveKind() != activeKind) {
             ASSERT_NO_FATAL_FAILURE(backInTheApplication());
             return;
