@@ -921,6 +921,16 @@ TEST_F(LimitTest, NestedExponentialsAndLogarithmsByTheirGrowth) {
     });
 }
 
+// Guards a sum whose partial fractions factor a polynomial in five
+// variables (x and logarithms and powers standing for them) none of whose
+// images at integer points is good: the search walked millions of points,
+// for minutes, before ln(x)^x was found to dominate.
+TEST_F(LimitTest, FactoringWithoutAGoodImageGivesUp) {
+    ExpectPrinted({
+        {"lim(ln(x+1)*x^2+ln(ln(x))*x^2+ln(x)^x-x^2-ln(x)^2/2^x,x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+    });
+}
+
 // Guards l'Hospital's rule against a quotient that is no longer 0/0 or
 // inf/inf: e^x/(x*ln(x)^2) became e^x/(2/x + 2ln(x)/x), inf over 0, and one
 // more step gave -e^x*x^2/(2ln(x)) and the limit -inf. A value that the
