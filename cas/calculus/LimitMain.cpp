@@ -214,6 +214,75 @@ int lim_has_reciprocal_exponent(const alg_expr_node* e, const alg_expr_node* x) 
     return 0;
 }
 
+// Root indices above this are left alone.
+constexpr long kMaxRootIndex = 12;
+
+// The least common denominator of the exponents of the powers of x itself
+// in e (x^(1/2), x^(-2/3)): 1 where there is none, 0 where it passes
+// kMaxRootIndex.
+long lim_root_index(const alg_expr_node* e, const alg_expr_node* x) {
+    if (!e || alg_is_leaf(e)) return 1;
+    if (e->tag == TAG_POWER && e->count == 2 && alg_are_same(e->first, x) && alg_operand(e, 2)->tag == TAG_RATIONAL) {
+        const alg_expr_node* q = alg_operand(alg_operand(e, 2), 2);
+        if (q->tag != TAG_INTEGER || alg_integer_of(q)->length > 1) return 0;
+        const long n = alg_number(q);
+        return n >= 2 && n <= kMaxRootIndex ? n : 0;
+    }
+    long l = 1;
+    for (int i = 1; i <= e->count; ++i) {
+        const long n = lim_root_index(alg_operand(e, i), x);
+        if (!n) return 0;
+        long a = l, b = n;
+        while (b) {
+            const long t = a % b;
+            a = b;
+            b = t;
+        }
+        l = l / a * n;
+        if (l > kMaxRootIndex) return 0;
+    }
+    return l;
+}
+
+// e (borrowed) at x = t^n, t named x again: x^(p/q) becomes the whole
+// power x^(n*p/q), as it is for t > 0.
+alg_expr_node* lim_root_substitute(const alg_expr_node* e, const alg_expr_node* x, long n) {
+    if (alg_are_same(e, x)) return alg_expression_to_power(alg_copy(x), alg_from_long(static_cast<int32_t>(n)));
+    if (alg_is_leaf(e) || !alg_contains_var(e, x)) return alg_copy(e);
+    if (e->tag == TAG_POWER && e->count == 2 && alg_are_same(e->first, x) && alg_operand(e, 2)->tag == TAG_RATIONAL)
+        return alg_expression_to_power(
+            alg_copy(x), alg_expression_times_expression(alg_from_long(static_cast<int32_t>(n)), alg_copy(alg_operand(e, 2))));
+    alg_expr_node* r = alg_copy(e);
+    for (int i = 1; i <= r->count; ++i) {
+        alg_expr_node** slot = rw_slot(r, i);
+        alg_expr_node* u = lim_root_substitute(*slot, x, n);
+        alg_delete(*slot);
+        *slot = u;
+    }
+    r->flags = static_cast<uint8_t>(r->flags & ~ALG_FINAL);
+    return alg_evaluate(r);
+}
+
+// The limit at +infinity of f (borrowed), which holds roots of x, as the
+// limit of f(t^n) for the common index n of the roots: sqrt(x + sqrt(x)) -
+// sqrt(x) becomes sqrt(t^2 + t) - t, whose roots are of polynomials. Null
+// when that limit is not found.
+alg_expr_node* lim_by_root_substitution(const alg_expr_node* f, const alg_expr_node* x) {
+    const long n = lim_root_index(f, x);
+    if (n < 2) return nullptr;
+    alg_expr_node* node = alg_create_tagged(TAG_LIM, 0);
+    alg_append(node, lim_root_substitute(f, x, n));
+    alg_append(node, alg_copy(x));
+    alg_append(node, alg_infinity());
+    alg_expr_node* r = alg_limit_main2(node);
+    if (!r || r->tag == TAG_LIM || alg_is_failure_marker(r) ||
+        (alg_type_is_present(r, TAG_ERROR) && !(r->tag == TAG_ERROR && alg_error_code_of(r->first) == 251))) {
+        alg_delete(r);
+        return nullptr;
+    }
+    return r;
+}
+
 // The limit of f (borrowed) at the finite point a from the side s (1 above,
 // -1 below) as the limit at +infinity of f(a + s/x): sums of powers such as
 // 2^(1/x) + 7^(1/x) become sums of exponentials there, whose dominant term
@@ -873,6 +942,8 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
     // their rates of growth.
     alg_expr_node* scalesF =
         alg_is_infinity(A) && alg_type_is_present2(F, TAG_POWER, TAG_LN) ? alg_copy(F) : nullptr;
+    // After all of them at +infinity: roots of x made whole powers.
+    alg_expr_node* rootsF = alg_is_infinity(A) && lim_root_index(F, X) > 1 ? alg_copy(F) : nullptr;
     if (T) {
         alg_delete(F);
         alg_delete(X);
@@ -924,6 +995,10 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
     });
     fallback(scalesF, [x](alg_expr_node* g) {
         alg_expr_node* r = alg_limit_by_growth_scales(g, x);
+        return r ? r : alg_failure_marker();
+    });
+    fallback(rootsF, [x](alg_expr_node* g) {
+        alg_expr_node* r = lim_by_root_substitution(g, x);
         return r ? r : alg_failure_marker();
     });
     if (alg_limit_failed(T)) {

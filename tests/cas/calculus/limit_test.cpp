@@ -931,6 +931,20 @@ TEST_F(LimitTest, FactoringWithoutAGoodImageGivesUp) {
     });
 }
 
+// Guards roots of sums that hold roots of x at +infinity, which stayed
+// unevaluated: at x = t^2 (t^3) they are roots of polynomials, as
+// sqrt(t^2 + t) - t -> 1/2. Values by sympy's limit.
+TEST_F(LimitTest, RootsOfSumsWithRootsOfXAtInfinity) {
+    ExpectPrinted({
+        {"lim(" ROOT "(x+" ROOT "(x))-" ROOT "(x),x," CT_INF ")", "1/2", nullptr, "0.5", nullptr},
+        {"lim(" ROOT "(x)/(" ROOT "(x+" ROOT "(x))+" ROOT "(x)),x," CT_INF ")", "1/2", nullptr, "0.5", nullptr},
+        {"lim(" ROOT "(x+" ROOT "(x))-" ROOT "(x-" ROOT "(x)),x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim((x+x^(2/3))^(1/3)-x^(1/3),x," CT_INF ")", "1/3", nullptr, "0.3333333333", nullptr},
+        {"lim(" ROOT "(x^2+x*" ROOT "(x))-x,x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {"lim(" CT_E "^(" ROOT "(x+" ROOT "(x)))-" CT_E "^(" ROOT "(x)),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+    });
+}
+
 // Guards l'Hospital's rule against a quotient that is no longer 0/0 or
 // inf/inf: e^x/(x*ln(x)^2) became e^x/(2/x + 2ln(x)/x), inf over 0, and one
 // more step gave -e^x*x^2/(2ln(x)) and the limit -inf. A value that the
