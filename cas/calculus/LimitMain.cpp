@@ -218,10 +218,13 @@ int lim_has_reciprocal_exponent(const alg_expr_node* e, const alg_expr_node* x) 
 constexpr long kMaxRootIndex = 12;
 
 // The least common denominator of the exponents of the powers of x itself
-// in e (x^(1/2), x^(-2/3)): 1 where there is none, 0 where it passes
-// kMaxRootIndex.
+// in the algebraic e (x^(1/2), x^(-2/3)): 1 where there is none, 0 where it
+// passes kMaxRootIndex or e holds a logarithm or an exponent with x (the
+// driver has failed on those already, and a second pass took as long).
 long lim_root_index(const alg_expr_node* e, const alg_expr_node* x) {
     if (!e || alg_is_leaf(e)) return 1;
+    if ((e->tag == TAG_LN || e->tag == TAG_LOG) && alg_contains_var(e, x)) return 0;
+    if (e->tag == TAG_POWER && e->count == 2 && alg_contains_var(alg_operand(e, 2), x)) return 0;
     if (e->tag == TAG_POWER && e->count == 2 && alg_are_same(e->first, x) && alg_operand(e, 2)->tag == TAG_RATIONAL) {
         const alg_expr_node* q = alg_operand(alg_operand(e, 2), 2);
         if (q->tag != TAG_INTEGER || alg_integer_of(q)->length > 1) return 0;
@@ -1036,6 +1039,7 @@ alg_expr_node* alg_limit_top(alg_expr_node* node) {
     g_cas.calculus.limit_internal = 0;
     g_cas.calculus.limit_sum_depth = 0;
     g_cas.calculus.limit_log_form = 0;
+    LimitScaleMemoScope memo;
     return alg_limit_main2(node);
 }
 
@@ -1043,5 +1047,6 @@ alg_expr_node* alg_limit_main(alg_expr_node* node) {
     g_cas.calculus.limit_internal = 1;
     g_cas.calculus.limit_sum_depth = 0;
     g_cas.calculus.limit_log_form = 0;
+    LimitScaleMemoScope memo;
     return alg_limit_main2(node);
 }

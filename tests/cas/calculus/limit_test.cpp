@@ -941,6 +941,7 @@ TEST_F(LimitTest, RootsOfSumsWithRootsOfXAtInfinity) {
         {"lim(" ROOT "(x+" ROOT "(x))-" ROOT "(x-" ROOT "(x)),x," CT_INF ")", "1", nullptr, "1", nullptr},
         {"lim((x+x^(2/3))^(1/3)-x^(1/3),x," CT_INF ")", "1/3", nullptr, "0.3333333333", nullptr},
         {"lim(" ROOT "(x^2+x*" ROOT "(x))-x,x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        // Inside the growth of exponentials.
         {"lim(" CT_E "^(" ROOT "(x+" ROOT "(x)))-" CT_E "^(" ROOT "(x)),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
     });
 }
