@@ -15,6 +15,7 @@
 #include "cas/calculus/GeometricSums.h"
 #include "cas/calculus/Gosper.h"
 #include "cas/calculus/LimitEngine.h"
+#include "cas/calculus/LimitMain.h"
 #include "cas/calculus/PolynomialTest.h"
 #include "cas/calculus/KnownSeries.h"
 #include "cas/kernel/AlgebraSystem.h"
@@ -28,6 +29,7 @@
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/NumberTower.h"
+#include "cas/kernel/OwnedNode.h"
 #include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/Tags.h"
 #include "cas/kernel/TreeQueries.h"
@@ -551,6 +553,56 @@ bool su_is_relation(const alg_expr_node* e) {
 
 } // namespace
 
+// The limit of the term f (borrowed) as n tends to +infinity where it is a
+// real number or a signed infinity; null otherwise.
+alg_expr_node* su_term_limit(const alg_expr_node* f, const alg_expr_node* n) {
+    alg_expr_node* node = alg_create_tagged(TAG_LIM, 0);
+    alg_append(node, alg_copy(f));
+    alg_append(node, alg_copy(n));
+    alg_append(node, alg_infinity());
+    alg_expr_node* l = alg_limit_main(node);
+    if (l && (alg_is_infinity(l) || alg_is_minus_infinity(l))) return l;
+    if (!l || alg_type_is_present3(l, TAG_LIM, TAG_ERROR, TAG_INFINITY) || alg_contains_var(l, n) ||
+        alg_is_explicitly_complex(l) || alg_type_is_present(l, TAG_SYMBOL)) {
+        alg_delete(l);
+        return nullptr;
+    }
+    return l;
+}
+
+// What the rules leave of a sum from the integer a to +infinity (f, n, a
+// borrowed): the sum of f(n + a) from 0, where the known series are
+// written (the terms (-1)^(n+1)/(2n-1) from 1 are (-1)^n/(2n+1) from 0),
+// then the test of the terms: terms that tend to a number other than 0 or
+// to an infinity make the sum diverge to the infinity of their sign (n/(n+1)
+// and sqrt(n) stayed unevaluated). Null where neither decides.
+alg_expr_node* su_infinite_sum_fallbacks(const alg_expr_node* f, const alg_expr_node* n, const alg_expr_node* a) {
+    if (a->tag != TAG_INTEGER || !alg_contains_var(f, n)) return nullptr;
+    OwnedNode infinity(alg_infinity());
+    if (alg_has_integer_singularity_between(f, n, a, infinity.get())) return nullptr;
+    if (!alg_is_numeric_zero(a)) {
+        alg_expr_node* at = alg_expression_plus_expression(alg_copy(n), alg_copy(a));
+        alg_expr_node* g = alg_copy(f);
+        alg_simple_subst_and_eval(&g, n, at);
+        alg_delete(at);
+        unsigned status = 0;
+        alg_expr_node* r = alg_sum(g, alg_copy(n), alg_zero(), alg_infinity(), &status, 0);
+        if (!status && !alg_sum_is_failure(r) && r && r->tag != TAG_ERROR) return r;
+        alg_delete(r);
+    }
+    OwnedNode l(su_term_limit(f, n));
+    if (!l) return nullptr;
+    if (alg_is_infinity(l.get())) return alg_infinity();
+    if (alg_is_minus_infinity(l.get())) return alg_minus_infinity();
+    OwnedNode v(alg_approximate(alg_copy(l.get())));
+    if (!v || (v->tag != TAG_INTEGER && v->tag != TAG_RATIONAL && v->tag != TAG_REAL) || alg_is_numeric_zero(l.get()))
+        return nullptr;
+    const int sign = alg_numeric_sign(v.get());
+    if (sign == 1) return alg_infinity();
+    if (sign == -1) return alg_minus_infinity();
+    return nullptr;
+}
+
 alg_expr_node* alg_sum_top(alg_expr_node* node) { return alg_sum_main(node); }
 
 alg_expr_node* alg_sum_main(alg_expr_node* node) {
@@ -628,7 +680,8 @@ alg_expr_node* alg_sum_main(alg_expr_node* node) {
             return r;
         }
         alg_delete(r);
-        return node;
+        r = su_plus_infinity(b) ? su_infinite_sum_fallbacks(node->first, n, a) : nullptr;
+        if (!r) return node;
     }
     alg_delete(node);
     r = alg_partial_comden(r);
