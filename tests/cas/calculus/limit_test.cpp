@@ -221,6 +221,8 @@ TEST_F(LimitTest, Products) {
         {"lim(x^2*signum(x),x,0)", "0", "0"},
         {"lim(ln(sin(x))/ln(x),x,0,1)", "1", "1"},
         {"lim(" ROOT "(x)*ln(x),x,0,1)", "0", "0"},
+        // A logarithm of a logarithm over a vanishing root: -inf from above.
+        {"lim(ln(ln(x+1))/" ROOT "(x),x,0,1)", "(inf -1)", "(inf -1)"},
     });
 }
 
