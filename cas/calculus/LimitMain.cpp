@@ -932,6 +932,13 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
                                 ? alg_copy(F)
                                 : nullptr;
     alg_expr_node* sidesA = sidesF ? alg_copy(A) : nullptr;
+    // The last at a real point from both sides: each side on its own, so
+    // that sides with different limits give Undefined (arctan(1/x) at 0
+    // stayed unevaluated, its sides being pi/2 and -pi/2).
+    alg_expr_node* bothF = !sidesF && alg_is_numeric_zero(D) && A->tag != TAG_INFINITY && lim_real_number(A)
+                               ? alg_copy(F)
+                               : nullptr;
+    alg_expr_node* bothA = bothF ? alg_copy(A) : nullptr;
     const int reciprocalDir = alg_limit_sign_of(D) == 1 ? 1 : alg_limit_sign_of(D) == -1 ? -1 : 0;
     // Towards an infinity a hyperbolic function is a sum of two
     // exponentials, whose dominant terms the rules compare: cosh/sinh and
@@ -1004,6 +1011,8 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
         alg_expr_node* r = lim_by_root_substitution(g, x);
         return r ? r : alg_failure_marker();
     });
+    fallback(bothF, [x, bothA](alg_expr_node* g) { return lim_by_sides(g, x, bothA); });
+    alg_delete(bothA);
     if (alg_limit_failed(T)) {
         alg_delete(T);
         alg_delete(C);

@@ -948,6 +948,18 @@ TEST_F(LimitTest, RootsOfSumsWithRootsOfXAtInfinity) {
     });
 }
 
+// Guards two-sided limits whose sides differ though each is found: the
+// arctangent of a pole tends to pi/2 on one side and -pi/2 on the other,
+// and the two-sided limit stayed unevaluated where it does not exist.
+TEST_F(LimitTest, SidesThatDifferAtARealPoint) {
+    ExpectRows({
+        {"lim(tan" INV "(1/x),x,0)", "(#85)", "(#85)"},
+        {"lim(tan" INV "(1/(x-1)),x,1)", "(#85)", "(#85)"},
+        {"lim(tan" INV "(1/x)+x,x,0)", "(#85)", "(#85)"},
+        {"lim(tan" INV "(1/x),x,0,1)", "(* 1/2 pi)", "(* 1/2 pi)"},
+    });
+}
+
 // Guards l'Hospital's rule against a quotient that is no longer 0/0 or
 // inf/inf: e^x/(x*ln(x)^2) became e^x/(2/x + 2ln(x)/x), inf over 0, and one
 // more step gave -e^x*x^2/(2ln(x)) and the limit -inf. A value that the
