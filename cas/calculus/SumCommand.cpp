@@ -10,6 +10,7 @@
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/ExpressionCompare.h"
 #include "cas/algebra/NumeratorDenominator.h"
+#include "cas/algebra/RewriteWalk.h"
 #include "cas/algebra/Simplify.h"
 #include "cas/algebra/TrigConversions.h"
 #include "cas/calculus/GeometricSums.h"
@@ -570,6 +571,38 @@ alg_expr_node* su_term_limit(const alg_expr_node* f, const alg_expr_node* n) {
     return l;
 }
 
+// f (borrowed) with each power b^(-c*n) of a positive number b and a
+// negative number -c written (1/b)^(c*n), the form the known series read:
+// 1/(2^n*n) is ln(2) as (1/2)^n/n is. *changed tells whether one was.
+alg_expr_node* su_reciprocal_bases(const alg_expr_node* f, const alg_expr_node* n, bool* changed) {
+    if (alg_is_leaf(f) || !alg_contains_var(f, n)) return alg_copy(f);
+    if (f->tag == TAG_POWER && f->count == 2 && (f->first->tag == TAG_INTEGER || f->first->tag == TAG_RATIONAL) &&
+        !alg_is_numeric_zero(f->first) && !alg_is_numeric_one(f->first)) {
+        const alg_expr_node* e = alg_operand(f, 2);
+        const alg_expr_node* c = e->tag == TAG_TIMES && e->count == 2 ? e->first : nullptr;
+        const bool whole = c && c->tag == TAG_INTEGER && alg_are_same(alg_operand(e, 2), n);
+        // b^(-k*n) = (b^-k)^n for a whole k, of any sign of b; else b > 0.
+        if (c && (c->tag == TAG_INTEGER || c->tag == TAG_RATIONAL) && alg_numeric_is_minus(c) &&
+            (whole || alg_numeric_sign(f->first) == 1)) {
+            *changed = true;
+            if (whole)
+                return alg_create_binary_nonnumber(TAG_POWER, alg_expression_to_power(alg_copy(f->first), alg_copy(c)),
+                                                   alg_copy(n));
+            alg_expr_node* base = alg_expression_divided_by_expression(alg_one(), alg_copy(f->first));
+            return alg_create_binary_nonnumber(
+                TAG_POWER, base, alg_expression_times_expression(alg_minus_one(), alg_copy(e)));
+        }
+    }
+    alg_expr_node* r = alg_copy(f);
+    for (int i = 1; i <= r->count; ++i) {
+        alg_expr_node** slot = rw_slot(r, i);
+        alg_expr_node* u = su_reciprocal_bases(*slot, n, changed);
+        alg_delete(*slot);
+        *slot = u;
+    }
+    return r;
+}
+
 // What the rules leave of a sum from the integer a to +infinity (f, n, a
 // borrowed): the sum of f(n + a) from 0, where the known series are
 // written (the terms (-1)^(n+1)/(2n-1) from 1 are (-1)^n/(2n+1) from 0),
@@ -580,6 +613,18 @@ alg_expr_node* su_infinite_sum_fallbacks(const alg_expr_node* f, const alg_expr_
     if (a->tag != TAG_INTEGER || !alg_contains_var(f, n)) return nullptr;
     OwnedNode infinity(alg_infinity());
     if (alg_has_integer_singularity_between(f, n, a, infinity.get())) return nullptr;
+    {
+        bool changed = false;
+        alg_expr_node* g = su_reciprocal_bases(f, n, &changed);
+        if (changed) {
+            unsigned status = 0;
+            alg_expr_node* r = alg_sum(g, alg_copy(n), alg_copy(a), alg_infinity(), &status, 0);
+            if (!status && !alg_sum_is_failure(r) && r && r->tag != TAG_ERROR) return r;
+            alg_delete(r);
+        } else {
+            alg_delete(g);
+        }
+    }
     if (!alg_is_numeric_zero(a)) {
         alg_expr_node* at = alg_expression_plus_expression(alg_copy(n), alg_copy(a));
         alg_expr_node* g = alg_copy(f);

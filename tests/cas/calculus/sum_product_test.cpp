@@ -66,13 +66,18 @@ TEST_F(SumProductTest, InfiniteSums) {
 
 // Guards infinite sums the rules left unevaluated: known series whose index
 // starts elsewhere (the terms (-1)^(k+1)/(2k-1) from 1 are the series of
-// pi/4 from 0), and terms that do not tend to 0, whose sum diverges to the
+// pi/4 from 0) or whose ratio stood as a negative power (1/(2^k*k) is
+// (1/2)^k/k, whose sum is ln(2)), and terms that do not tend to 0, whose sum diverges to the
 // infinity of their sign. Terms that tend to 0, or have no limit, are left
 // as they were; a pole among the indices keeps the sum standing.
 TEST_F(SumProductTest, InfiniteSumsByShiftAndTermTest) {
     ExpectRows({
         {SUM "((-1)^(k+1)/(2k-1),k,1," CT_INF ")", "(* 1/4 pi)", "(* 1/4 pi)"},
         {SUM "((-1)^k/(2k-1),k,1," CT_INF ")", "(* -1/4 pi)", "(* -1/4 pi)"},
+        // Powers with a negative exponent read as powers of the reciprocal.
+        {SUM "(1/(2^k*k),k,1," CT_INF ")", "(#19 2)", "(#19 2)"},
+        {SUM "((-1)^k/(2^k*k),k,1," CT_INF ")", "(+ (#19 2) (* -1 (#19 3)))", "(+ (#19 2) (* -1 (#19 3)))"},
+        {SUM "(2^(-2k)/k,k,1," CT_INF ")", "(+ (* 2 (#19 2)) (* -1 (#19 3)))", "(+ (* 2 (#19 2)) (* -1 (#19 3)))"},
         {SUM "(k/(k+1),k,1," CT_INF ")", "(inf 1)", "(inf 1)"},
         {SUM "(" ROOT_SIGN "(k),k,1," CT_INF ")", "(inf 1)", "(inf 1)"},
         {SUM "(-" ROOT_SIGN "(k),k,1," CT_INF ")", "(inf -1)", "(inf -1)"},
