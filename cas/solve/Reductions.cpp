@@ -14,12 +14,14 @@
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/OwnedNode.h"
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/Protection.h"
 #include "cas/kernel/RuleFlags.h"
 #include "cas/kernel/TreeQueries.h"
+#include "cas/solve/Connectives.h"
 #include "cas/solve/Inequalities.h"
 #include "cas/solve/Inversion.h"
 #include "cas/solve/LogExpEquations.h"
@@ -27,6 +29,7 @@
 #include "cas/solve/SystemUnknowns.h"
 #include "cas/solve/OperandVectors.h"
 #include "cas/solve/VarList.h"
+
 
 namespace {
 
@@ -146,6 +149,51 @@ bool rd_condition_allows(const alg_expr_node* condition, const alg_expr_node* x,
     return allows;
 }
 
+// A range answer r of a case (an inequality on x) joined with the case's
+// sign condition solved for x; null when they have no point in common.
+// Kept as it stands when the condition cannot be solved. Borrowed.
+// An inequality whose one side is x solved for x, by itself a single
+// relation (the sign condition of a branch that holds identically, as
+// x - 2 <= 0); null otherwise.
+alg_expr_node* rd_solved_range(const alg_expr_node* r, const alg_expr_node* x) {
+    if (!tag_is_inequality(r->tag) || r->count != 2 || alg_is_present(x, r->rest->operand)) return nullptr;
+    alg_expr_node* solved = alg_solve_inequality(alg_copy(r), x);
+    if (rd_is_list(solved) && solved->count == 1 && tag_is_inequality(solved->first->tag) && solved->first->count == 2 &&
+        alg_are_same(solved->first->first, x) && !alg_is_present(x, solved->first->rest->operand))
+        return alg_extract_first(solved);
+    alg_delete(solved);
+    return nullptr;
+}
+
+bool rd_solvable_range(const alg_expr_node* r, const alg_expr_node* x) {
+    alg_expr_node* s = rd_solved_range(r, x);
+    const bool solved = s != nullptr;
+    alg_delete(s);
+    return solved;
+}
+
+alg_expr_node* rd_range_under_condition(const alg_expr_node* given, const alg_expr_node* condition,
+                                        const alg_expr_node* x) {
+    if (given->tag == TAG_EQUAL) return alg_copy(given);
+    alg_expr_node* own = alg_are_same(given->first, x) ? nullptr : rd_solved_range(given, x);
+    OwnedNode hold(own);
+    const alg_expr_node* r = own ? own : given;
+    if (!alg_is_present(x, condition)) return alg_copy(r);
+    alg_expr_node* solved = alg_solve_inequality(alg_copy(condition), x);
+    if (!rd_is_list(solved) || solved->count != 1 || !alg_is_eqn_type(solved->first) ||
+        !alg_are_same(solved->first->first, x)) {
+        const bool none = rd_is_list(solved) && solved->count == 0;
+        alg_delete(solved);
+        return none ? nullptr : alg_copy(r);
+    }
+    alg_expr_node* joined = alg_apply_and_nosol(alg_copy(r), alg_extract_first(solved));
+    if (joined->tag == TAG_FALSE || joined->tag == TAG_ERROR) {
+        alg_delete(joined);
+        return nullptr;
+    }
+    return joined;
+}
+
 // One sign case and(equation, condition): its answers that keep the
 // condition go to the solutions; when none is taken, or an unsolved form
 // came back, the case's equation goes on to pending.
@@ -161,9 +209,15 @@ void rd_solve_case(const alg_expr_node* c, const alg_expr_node* x, alg_expr_node
                 alg_append(*solutions, alg_copy(a));
                 ++taken;
             }
-        } else if (alg_is_eqn_type(a) && alg_are_same(a->first, x)) {
-            alg_append(*solutions, alg_copy(a));
-            ++taken;
+        } else if (alg_is_eqn_type(a) && (alg_are_same(a->first, x) || rd_solvable_range(a, x))) {
+            // A range of answers holds only where the case's sign does:
+            // |x - 2| + x - 2 = 0 gives x <= 2, but under x + 3 >= 0 only
+            // -3 <= x <= 2 is left.
+            alg_expr_node* kept = rd_range_under_condition(a, condition, x);
+            if (kept) {
+                alg_append(*solutions, kept);
+                ++taken;
+            }
         } else if (a->tag != TAG_ERROR && !alg_type_is_present(a, TAG_ERROR)) {
             unsolved = true;
         }
