@@ -353,13 +353,11 @@ int alg_add_end_interval(alg_expr_node** answers, const alg_expr_node* record, c
     // (|x - 2| - |x + 3| = 5 for x <= -3), where only <= and >= hold.
     if (holds == -1 && iv_inclusive_tag(relation->tag) && !iv_has_constn(iv_value(record))) holds = 1;
     if (holds != 1) return 0;
-    if (iv_has_constn(iv_value(record))) {
-        // A periodic point: no end interval unless the other side fails.
-        alg_expr_node* w = alg_set_delta_value(iv_numeric_value(record), 0, !left);
-        const int other = alg_inequality_holds(relation, x, w);
-        alg_delete(w);
-        if (other != 1) return 1;
-    }
+    // A periodic point: the chart spans two periods, so its middle
+    // intervals already give every interval, and one reaching to infinity
+    // would be wrong (cos(x) < 1 gave x < 2*pi*n, which holds x = 0 for
+    // n = 1).
+    if (iv_has_constn(iv_value(record))) return 1;
     alg_append(*answers, alg_end_interval(alg_copy(iv_value(record)), x, left, inclusive));
     return 1;
 }
