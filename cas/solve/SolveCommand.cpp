@@ -24,6 +24,7 @@
 #include "cas/solve/Inequalities.h"
 #include "cas/solve/NumericFallback.h"
 #include "cas/solve/PeriodicAnswers.h"
+#include "cas/solve/RangePieces.h"
 #include "cas/solve/Solve.h"
 #include "cas/solve/SolveFlags.h"
 #include "cas/solve/SolveTop.h"
@@ -484,6 +485,9 @@ alg_expr_node* alg_solve_main(alg_expr_node* node, int* flag) {
         A = pending;
         pending = nullptr;
     }
+    // Under a range, the pieces of several periodic families come one
+    // family after another: shown in order, touching pieces as one.
+    if (!system && conditions && sc_is_inequality_tag(relation)) A = alg_join_range_pieces(A, x);
     if (A->count) {
         if (system && A->count == 1 && A->first->tag == TAG_LIST) return alg_extract_first(A);
         return A;
