@@ -630,6 +630,12 @@ TEST_F(Solve, PeriodicInequalitiesInARange) {
         {"solve(cos(x)<1,x)", "{2*pi*constn(1)<x<2*pi*constn(1)+2*pi}", "{cos(x)<1}",
          "{6.283185307*constn(1)<x<6.283185307*constn(1)+6.283185307}", "{cos(x)<1}"},
         {"solve(cos(x)<1|0" CT_LE "x" CT_LE "2" CT_PI ",x)", "{0<x<2*pi}", "{cos(x)<1}", "{0<x<6.283185307}", "{cos(x)<1}"},
+        // The critical points are found without the range: under it the
+        // zeros of sin(x) + cos(x) kept x = pi/2, which then came back.
+        {"solve(sin(x)+cos(x)" CT_LE "0|0" CT_LE "x" CT_LE "2" CT_PI ",x)", "{3*pi/4\\xEE\\x12x\\xEE\\x127*pi/4}",
+         "{cos(x)+sin(x)\\xEE\\x120}", "{2.35619449\\xEE\\x12x\\xEE\\x125.497787144}", "{cos(x)+sin(x)\\xEE\\x120}"},
+        {"solve(sin(x)>cos(x)|0<x<7,x)", "{pi/4<x<5*pi/4}", "{sin(x)>cos(x)}", "{0.7853981634<x<3.926990817}",
+         "{sin(x)>cos(x)}"},
     });
 }
 
