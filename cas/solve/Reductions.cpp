@@ -14,10 +14,10 @@
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
-#include "cas/kernel/OwnedNode.h"
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/kernel/OwnedNode.h"
 #include "cas/kernel/Protection.h"
 #include "cas/kernel/RuleFlags.h"
 #include "cas/kernel/TreeQueries.h"
@@ -29,7 +29,6 @@
 #include "cas/solve/SystemUnknowns.h"
 #include "cas/solve/OperandVectors.h"
 #include "cas/solve/VarList.h"
-
 
 namespace {
 
@@ -149,9 +148,6 @@ bool rd_condition_allows(const alg_expr_node* condition, const alg_expr_node* x,
     return allows;
 }
 
-// A range answer r of a case (an inequality on x) joined with the case's
-// sign condition solved for x; null when they have no point in common.
-// Kept as it stands when the condition cannot be solved. Borrowed.
 // An inequality whose one side is x solved for x, by itself a single
 // relation (the sign condition of a branch that holds identically, as
 // x - 2 <= 0); null otherwise.
@@ -172,6 +168,10 @@ bool rd_solvable_range(const alg_expr_node* r, const alg_expr_node* x) {
     return solved;
 }
 
+// A range answer of a case (an inequality on x, solved for x first when
+// it is not) joined with the case's sign condition solved for x; null when
+// they have no point in common. Kept as it stands when the condition
+// cannot be solved. Borrowed.
 alg_expr_node* rd_range_under_condition(const alg_expr_node* given, const alg_expr_node* condition,
                                         const alg_expr_node* x) {
     if (given->tag == TAG_EQUAL) return alg_copy(given);
