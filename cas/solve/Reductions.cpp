@@ -161,32 +161,21 @@ alg_expr_node* rd_solved_range(const alg_expr_node* r, const alg_expr_node* x) {
     return nullptr;
 }
 
-bool rd_solvable_range(const alg_expr_node* r, const alg_expr_node* x) {
-    alg_expr_node* s = rd_solved_range(r, x);
-    const bool solved = s != nullptr;
-    alg_delete(s);
-    return solved;
-}
-
-// A range answer of a case (an inequality on x, solved for x first when
-// it is not) joined with the case's sign condition solved for x; null when
-// they have no point in common. Kept as it stands when the condition
-// cannot be solved. Borrowed.
-alg_expr_node* rd_range_under_condition(const alg_expr_node* given, const alg_expr_node* condition,
-                                        const alg_expr_node* x) {
-    if (given->tag == TAG_EQUAL) return alg_copy(given);
-    alg_expr_node* own = alg_are_same(given->first, x) ? nullptr : rd_solved_range(given, x);
-    OwnedNode hold(own);
-    const alg_expr_node* r = own ? own : given;
-    if (!alg_is_present(x, condition)) return alg_copy(r);
+// A range answer of a case (an inequality solved for x, consumed) joined
+// with the case's sign condition solved for x; null when they have no
+// point in common. Kept as it stands when the condition cannot be solved.
+alg_expr_node* rd_range_under_condition(alg_expr_node* r, const alg_expr_node* condition, const alg_expr_node* x) {
+    if (!alg_is_present(x, condition)) return r;
     alg_expr_node* solved = alg_solve_inequality(alg_copy(condition), x);
     if (!rd_is_list(solved) || solved->count != 1 || !alg_is_eqn_type(solved->first) ||
         !alg_are_same(solved->first->first, x)) {
         const bool none = rd_is_list(solved) && solved->count == 0;
         alg_delete(solved);
-        return none ? nullptr : alg_copy(r);
+        if (!none) return r;
+        alg_delete(r);
+        return nullptr;
     }
-    alg_expr_node* joined = alg_apply_and_nosol(alg_copy(r), alg_extract_first(solved));
+    alg_expr_node* joined = alg_apply_and_nosol(r, alg_extract_first(solved));
     if (joined->tag == TAG_FALSE || joined->tag == TAG_ERROR) {
         alg_delete(joined);
         return nullptr;
@@ -209,12 +198,12 @@ void rd_solve_case(const alg_expr_node* c, const alg_expr_node* x, alg_expr_node
                 alg_append(*solutions, alg_copy(a));
                 ++taken;
             }
-        } else if (alg_is_eqn_type(a) && (alg_are_same(a->first, x) || rd_solvable_range(a, x))) {
+        } else if (alg_expr_node* range = alg_is_eqn_type(a) && alg_are_same(a->first, x) ? alg_copy(a)
+                                                                                        : rd_solved_range(a, x)) {
             // A range of answers holds only where the case's sign does:
-            // |x - 2| + x - 2 = 0 gives x <= 2, but under x + 3 >= 0 only
-            // -3 <= x <= 2 is left.
-            alg_expr_node* kept = rd_range_under_condition(a, condition, x);
-            if (kept) {
+            // |x - 2| + x - 2 = 0 gives x - 2 <= 0, but under x + 3 >= 0
+            // only -3 <= x <= 2 is left.
+            if (alg_expr_node* kept = rd_range_under_condition(range, condition, x)) {
                 alg_append(*solutions, kept);
                 ++taken;
             }
