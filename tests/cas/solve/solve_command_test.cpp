@@ -602,6 +602,12 @@ TEST_F(Solve, SumsOfAbsoluteValuesSplitAtTheirBreakpoints) {
          "{abs(x-1)-abs(x-3)\\xEE\\x12-2}"},
         {"solve(abs(x-1)>abs(x+2),x)", "{x<-1/2}", "{abs(x-1)>abs(x+2)}", "{x<-0.5}", "{abs(x-1)>abs(x+2)}"},
     });
+    // A range of a case, also under the condition after "|" (real modes:
+    // in complex mode x is no real variable).
+    for (bool decimal : {false, true}) {
+        EXPECT_EQ(Printed("solve(abs(x-1)+abs(x-2)=1,x)", RealMode, decimal), "{1\\xEE\\x12x\\xEE\\x122}");
+        EXPECT_EQ(Printed("solve(abs(x-1)+abs(x-3)=2|x>2,x)", RealMode, decimal), "{2<x\\xEE\\x123}");
+    }
 }
 
 // A periodic inequality under a range of x lists the members of its
