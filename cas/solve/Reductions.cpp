@@ -624,7 +624,21 @@ void alg_reduce_transcendentals(alg_expr_node* eq, const alg_expr_node* x, alg_e
     if (check_try_reduce_abs(V)) {
         const bool integrationConstant = alg_type_is_present(eq, TAG_CONST);
         alg_expr_node* cases = alg_create_tagged(TAG_LIST, 0);
+        const int before = (*solutions)->count;
         alg_reduce_abs(alg_copy(eq), 0, &cases, V, nonpolynomial, solutions, pending);
+        // A branch that holds identically answers its sign condition, as
+        // x - 4 >= 0 for |x - 4| = x - 4: solved for x, so that the sign
+        // chart of an inequality can read its ends.
+        if ((*solutions)->count > before) {
+            Items all = opvec::take(*solutions);
+            for (size_t i = static_cast<size_t>(before); i < all.size(); ++i) {
+                alg_expr_node* range = alg_are_same(all[i]->first, x) ? nullptr : rd_solved_range(all[i], x);
+                if (!range) continue;
+                alg_delete(all[i]);
+                all[i] = range;
+            }
+            *solutions = opvec::make_list(all);
+        }
         if (*nonpolynomial)
             for (alg_expr_node* c : opvec::operands(cases)) {
                 if (integrationConstant) alg_append(*pending, alg_copy(c->first));

@@ -601,6 +601,11 @@ TEST_F(Solve, SumsOfAbsoluteValuesSplitAtTheirBreakpoints) {
         {"solve(abs(x-1)-abs(x-3)" CT_LE "-2,x)", "{x\\xEE\\x121}", "{abs(x-1)-abs(x-3)\\xEE\\x12-2}", "{x\\xEE\\x121}",
          "{abs(x-1)-abs(x-3)\\xEE\\x12-2}"},
         {"solve(abs(x-1)>abs(x+2),x)", "{x<-1/2}", "{abs(x-1)>abs(x+2)}", "{x<-0.5}", "{abs(x-1)>abs(x+2)}"},
+        // An absolute value against its own argument: the zeros are the
+        // sign condition x - 4 >= 0, read as a range (left unsolved).
+        {"solve(abs(x-4)>x-4,x)", "{x<4}", "{abs(x-4)>x-4}", "{x<4}", "{abs(x-4)>x-4}"},
+        {"solve(abs(x-4)/(x-4)" CT_GE "1,x)", "{x>4}", "{abs(x-4)/(x-4)\\xEE\\x131}", "{x>4}", "{abs(x-4)/(x-4)\\xEE\\x131}"},
+        {"solve(abs(x-4)/(x-4)>1,x)", "No Solution", "{abs(x-4)/(x-4)>1}", "No Solution", "{abs(x-4)/(x-4)>1}"},
     });
     // A range of a case, also under the condition after "|" (real modes:
     // in complex mode x is no real variable).
