@@ -698,6 +698,11 @@ protected:
         walkTargets = *walkedTargets;
         for (const Target& t : *walkedTargets) {
             SCOPED_TRACE(t.Name());
+            // A run until the break key (a rotation) ends where the break
+            // finds it, and leaves the view so: the first walk looks at it.
+            if (const Need* need = NeedOf(icon, walked ? walked->name : "", t.Name());
+                need && need->showsAt == ShowsAt::UntilBroken)
+                continue;
             if (walked && walked->mode) {
                 ASSERT_NO_FATAL_FAILURE(enterWindow());
             }
