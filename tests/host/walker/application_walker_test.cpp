@@ -694,6 +694,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(enterWindow());
         activeKind = ActiveKind();
         shot(walked ? std::string("the ") + walked->name + " window shown" : "the fixture typed", settledScreen());
+        // A mode's numbers are those its way brings (the trace's readout,
+        // z-Cal's point); each entry ends the mode, and the window it
+        // leaves is walked with its entries on its own.
+        if (walked && walked->mode) return;
         if (walkedTargets->empty()) *walkedTargets = targets();
         walkTargets = *walkedTargets;
         for (const Target& t : *walkedTargets) {
@@ -703,9 +707,6 @@ protected:
             if (const Need* need = NeedOf(icon, walked ? walked->name : "", t.Name());
                 need && need->showsAt == ShowsAt::UntilBroken)
                 continue;
-            if (walked && walked->mode) {
-                ASSERT_NO_FATAL_FAILURE(enterWindow());
-            }
             const std::vector<Shown> base = TopLevel();
             const PointChosen* point = PointChosenOf(icon, t.Name());
             if (!tapTarget(t)) {
@@ -724,9 +725,7 @@ protected:
             }
             ASSERT_NO_FATAL_FAILURE(closeMenus());
             ASSERT_NO_FATAL_FAILURE(backInTheApplication());
-            if (walked && !walked->mode) {
-                ASSERT_NO_FATAL_FAILURE(enterWindow());
-            }
+            ASSERT_NO_FATAL_FAILURE(enterWindow());
         }
         // The other pages of a notebook (the tangent, derivative and trace
         // tabs) show the numbers worked out from the fixture's function.
@@ -792,8 +791,13 @@ protected:
             if (!OnlyACaret(diff))
                 found += "\n  " + appName + " " + name + ": the screen differs in " + RectText(diff);
         }
-        std::printf("%s%s: %zu targets and %zu tabs compared with and without stored values\n", appName.c_str(),
-                    walked ? (std::string(", ") + walked->name + " window").c_str() : "", targetsWalked.size(), tabs.size());
+        const std::string where = walked ? ", " + std::string(walked->name) + " window" : "";
+        if (walked && walked->mode)
+            std::printf("%s%s: the screen its way brings compared with and without stored values\n", appName.c_str(),
+                        where.c_str());
+        else
+            std::printf("%s%s: %zu targets and %zu tabs compared with and without stored values\n", appName.c_str(),
+                        where.c_str(), targetsWalked.size(), tabs.size());
         EXPECT_TRUE(found.empty()) << "with x, y, t, theta, a, b and n stored:" << found;
     }
 };
