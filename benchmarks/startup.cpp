@@ -111,6 +111,50 @@
 // 1.29 after (round_ratio 1.29, 1.45, 1.33, then 1.22, 1.38, 1.27); on
 // eight 1.22, 1.50, 1.29, then 1.29, 1.18, 1.30 (round_ratio 1.31, 1.43,
 // 1.26, then 1.31, 1.26, 1.28).
+// Counted per thread to the first frame (callgrind, the threads apart),
+// the desktop thread takes 46.0 M instructions: 17.3 M before main (the
+// loader relocating the libraries), 2.3 M for the application object,
+// 20.5 M in the start (the page's creation 12.8 M, the default font's
+// engine 2.2 M of it; the QML engine 2.9 M; the first document 1.8 M; the
+// application object and its settings 2.2 M) and 5.0 M in the loop to the
+// frame (mostly its texts' shaping and glyphs); the font thread 42.1 M
+// (the font configuration 27.9 M), the engine's loader thread 20.6 M (the
+// Qt Quick module's types 9.3 M), the calculator 6.1 M. Where each thread
+// stood (each thread's run time and state read every 0.1 ms beside stamps
+// at the start's steps): in 9 and 10 of 12 starts (two sets) the page's
+// components were not compiled yet when the desktop thread came to make
+// the page, and it then waited 2.5 to 4.5 ms for the loader thread, the longest path on
+// eight cores. That thread stood some 2.7 ms a start (median) for the
+// desktop thread's service: while the application object is made and
+// initialised, and up to 1 ms at each look of the waits for the
+// calculator's first request and for the fonts, which slept 1 ms between
+// looks (the calculator's request waited as long). Looking every 0.1 ms,
+// medians of 20 starts: the loader done 27.0 ms after the launch instead
+// of 27.9, the frame at 34.2 instead of 35.0; the desktop thread's
+// instructions as before (46.04 M, then 46.06 M); the first frame's
+// pixels the same in the three window modes. Sixty rounds of the two in
+// turn, three times, on eight cores: the later build sooner in 38, 33 and
+// 33 rounds, by 0.9, 0.4 and 0.4 ms (medians of the rounds' differences);
+// forty on two, sooner in 22, by 1.5 ms. This benchmark,
+// the two builds in turn, three runs each, load 8 to 9: on eight cores
+// ratio 1.34, 1.23, 1.36 before, 1.37, 1.24, 1.21 after (round_ratio
+// 1.31, 1.25, 1.34, then 1.32, 1.19, 1.22; program_ms 35.8, 35.0, 35.8,
+// then 36.2, 34.2, 33.0); on two cores ratio 1.42, 1.29, 1.36 before,
+// 1.35, 1.35, 1.57 after (round_ratio 1.34, 1.26, 1.40, then 1.35, 1.34,
+// 1.60, the last at load 12). The gain is smaller than the runs' spread;
+// the goal of 1.2 on eight cores was met by neither build at this load
+// (met by the earlier build, 1.20, in a run at load 6).
+// Tried and left out: the font configuration read on the font thread from
+// the top of main, beside the making of the application object: that then
+// took 6.6 ms instead of 2.6 (medians of 15 starts) and the frame came no
+// sooner (ratio 1.45 and 1.32 against 1.13 and 1.19, two runs each). On
+// this machine a thread slows the one it runs beside: the configuration's
+// read alone takes 5.5 to 9 ms, 9.5 to 16 beside a thread that only spins.
+// The desktop thread's font engine made before the page, while the loader
+// compiles it: the engine then waits for the font thread's shared data,
+// under the font database's lock, and the frame came later (60 rounds,
+// the median 1 ms later). A single start also varies by how long the
+// desktop thread stands preempted: steps of 1 ms took 5 to 12 in some.
 #include <benchmark/benchmark.h>
 
 #include <QDir>

@@ -38,9 +38,13 @@ constexpr int kFirstLoadWaitMs = 3000;
 // How long the settings writes of the start wait for the first frame
 // before they are written all the same.
 constexpr int kHeldWritesMs = 2000;
-// How long each wait for the shipped fonts lasts before the engine's
-// loader thread is served again.
-constexpr int kFontWaitStepMs = 1;
+// How long the start sleeps between its looks at what it waits for (the
+// calculator's first request, the shipped fonts), serving the engine's
+// loader thread at each look: the loader stands still until it is served,
+// and a millisecond's sleep held it (and the calculator's request) that
+// long, several times a start, while it compiles the page the first frame
+// waits for.
+constexpr unsigned long kWaitStepUs = 100;
 
 // The engine's loader thread has this thread set up each module it loads
 // (an event of type User to an object of its own) and waits for that:
@@ -64,7 +68,7 @@ void serveFirstDocumentLoad() {
         QCoreApplication::sendPostedEvents(controller, QEvent::MetaCall);
         serveEngineLoader();
         if (file->IsReloadPending())
-            QThread::msleep(1);
+            QThread::usleep(kWaitStepUs);
     }
 }
 
@@ -161,8 +165,10 @@ bool QuandrelShell::Start() {
     // each module it loads until this thread has set the module up, and
     // while this thread only waited here, the page's compiled components
     // came that much later (by up to 10 ms).
-    while (!fonts.WaitForShippedFonts(kFontWaitStepMs))
+    while (!fonts.WaitForShippedFonts(0)) {
         serveEngineLoader();
+        QThread::usleep(kWaitStepUs);
+    }
     QdAddShippedFonts();
     data = new QuandrelData;
     QdSetShellContext(engine->rootContext(), application, data);
