@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "host/walker/StoredValueSteps.h"
 #include "host/walker/TraceReadout.h"
 #include "host/walker/WalkerBase.h"
 #include "toolkit/kit/KitEditBox.h"
@@ -685,11 +686,17 @@ protected:
     }
 
     // The application opened in the fixed window with its fixture typed,
-    // then every target tapped in turn: the screen each shows once it has
-    // drawn, after which what it opened is closed. The targets go into
-    // *walked on the first run; a later run taps those.
-    void screensOfTheTargets(bool stored, std::vector<Target>* walked, std::vector<KitPoint>* tabs,
-                             std::vector<QImage>* screens) {
+    // the walk's window brought in front, then every target tapped in turn:
+    // the screen each shows once it has drawn (and for an entry that waits
+    // for a point, the screen once one is chosen), after which what it
+    // opened is closed. The targets go into *walkedTargets on the first
+    // run; a later run taps those. Each screen's name goes into *names.
+    void screensOfTheTargets(bool stored, std::vector<Target>* walkedTargets, std::vector<KitPoint>* tabs,
+                             std::vector<QImage>* screens, std::vector<std::string>* names) {
+        auto shot = [&](const std::string& name, QImage screen) {
+            screens->push_back(std::move(screen));
+            names->push_back(name);
+        };
         ASSERT_NO_FATAL_FAILURE(start());
         if (stored) {
             ASSERT_TRUE(storeValues());
@@ -698,31 +705,56 @@ protected:
         modeNow = GetParam().mode;
         ASSERT_NO_FATAL_FAILURE(setKeypad(false));
         ASSERT_NO_FATAL_FAILURE(typeText(FixtureKeys(icon)));
+        walked = GetParam().window > 0 ? WindowsOf(icon)[static_cast<size_t>(GetParam().window - 1)] : nullptr;
+        firstKind = ActiveKind();
+        windowKind.clear();
+        stepsToWindow = 0;
+        // The window's own data, else the settings that show the numbers
+        // worked out from the function.
+        const std::vector<WayStep>* data = walked && !walked->data.empty() ? &walked->data : StoredValueSettingOf(icon);
+        for (size_t i = 0; data && i < data->size(); ++i) ASSERT_NO_FATAL_FAILURE(takeStep((*data)[i]));
+        ASSERT_NO_FATAL_FAILURE(enterWindow());
         activeKind = ActiveKind();
-        screens->push_back(settledScreen());
-        if (walked->empty()) *walked = targets();
-        walkTargets = *walked;
-        for (const Target& t : *walked) {
+        shot(walked ? std::string("the ") + walked->name + " window shown" : "the fixture typed", settledScreen());
+        // A mode's numbers are those its way brings (the trace's readout,
+        // z-Cal's point); each entry ends the mode, and the window it
+        // leaves is walked with its entries on its own.
+        if (walked && walked->mode) return;
+        if (walkedTargets->empty()) *walkedTargets = targets();
+        walkTargets = *walkedTargets;
+        for (const Target& t : *walkedTargets) {
             SCOPED_TRACE(t.Name());
+            // A run until the break key (a rotation) ends where the break
+            // finds it, and leaves the view so: the first walk looks at it.
+            if (const Need* need = NeedOf(icon, walked ? walked->name : "", t.Name());
+                need && need->showsAt == ShowsAt::UntilBroken)
+                continue;
             const std::vector<Shown> base = TopLevel();
+            const PointChosen* point = PointChosenOf(icon, t.Name());
             if (!tapTarget(t)) {
-                screens->push_back(QImage());
+                shot(t.Name(), QImage());
+                if (point) shot(t.Name() + " at a point chosen", QImage());
                 continue;
             }
-            screens->push_back(settledScreen());
+            shot(t.Name(), settledScreen());
+            if (point) {
+                ASSERT_NO_FATAL_FAILURE(typeText(point->keys));
+                shot(t.Name() + " at a point chosen", settledScreen());
+            }
             const std::vector<Shown> opened = Opened(base);
             if (!opened.empty()) {
                 ASSERT_NO_FATAL_FAILURE(closeOpened(opened, t.Name()));
             }
             ASSERT_NO_FATAL_FAILURE(closeMenus());
             ASSERT_NO_FATAL_FAILURE(backInTheApplication());
+            ASSERT_NO_FATAL_FAILURE(enterWindow());
         }
         // The other pages of a notebook (the tangent, derivative and trace
         // tabs) show the numbers worked out from the fixture's function.
         if (tabs->empty()) *tabs = NotebookTabs();
-        for (const KitPoint& at : *tabs) {
-            ASSERT_NO_FATAL_FAILURE(tap(at));
-            screens->push_back(settledScreen());
+        for (size_t i = 0; i < tabs->size(); ++i) {
+            ASSERT_NO_FATAL_FAILURE(tap((*tabs)[i]));
+            shot("tab " + std::to_string(i + 1) + " of the notebook", settledScreen());
         }
     }
 
@@ -753,14 +785,15 @@ protected:
     // variables hold values.
     void storedValuesChangeNoNumber() {
         ASSERT_TRUE(resolveApp());
-        std::vector<Target> walked;
+        std::vector<Target> targetsWalked;
         std::vector<KitPoint> tabs;
         std::vector<QImage> clean, withValues;
-        ASSERT_NO_FATAL_FAILURE(screensOfTheTargets(false, &walked, &tabs, &clean));
+        std::vector<std::string> names, namesAgain;
+        ASSERT_NO_FATAL_FAILURE(screensOfTheTargets(false, &targetsWalked, &tabs, &clean, &names));
         TearDown();
         SetUp();
-        ASSERT_NO_FATAL_FAILURE(screensOfTheTargets(true, &walked, &tabs, &withValues));
-        ASSERT_EQ(clean.size(), withValues.size());
+        ASSERT_NO_FATAL_FAILURE(screensOfTheTargets(true, &targetsWalked, &tabs, &withValues, &namesAgain));
+        ASSERT_EQ(names, namesAgain);
         // The busy mark at the status bar's right end turns with the clock:
         // its place is spared.
         const int w = clean.front().width(), h = clean.front().height();
@@ -768,9 +801,7 @@ protected:
                                 static_cast<short>(h - 1));
         std::string found;
         for (size_t i = 0; i < clean.size(); ++i) {
-            const std::string name = i == 0                ? "the fixture typed"
-                                     : i <= walked.size() ? walked[i - 1].Name()
-                                                          : "tab " + std::to_string(i - walked.size()) + " of the notebook";
+            const std::string& name = names[i];
             if (i > 0 && StoredValueExcepted(icon, name)) continue;
             if (clean[i].isNull() != withValues[i].isNull()) {
                 found += "\n  " + appName + " " + name + ": " + (clean[i].isNull() ? "greyed" : "shown") +
@@ -782,8 +813,13 @@ protected:
             if (!OnlyACaret(diff))
                 found += "\n  " + appName + " " + name + ": the screen differs in " + RectText(diff);
         }
-        std::printf("%s: %zu targets and %zu tabs compared with and without stored values\n", appName.c_str(), walked.size(),
-                    tabs.size());
+        const std::string where = walked ? ", " + std::string(walked->name) + " window" : "";
+        if (walked && walked->mode)
+            std::printf("%s%s: the screen its way brings compared with and without stored values\n", appName.c_str(),
+                        where.c_str());
+        else
+            std::printf("%s%s: %zu targets and %zu tabs compared with and without stored values\n", appName.c_str(),
+                        where.c_str(), targetsWalked.size(), tabs.size());
         EXPECT_TRUE(found.empty()) << "with x, y, t, theta, a, b and n stored:" << found;
     }
 };
@@ -859,8 +895,8 @@ INSTANTIATE_TEST_SUITE_P(Applications, ApplicationWalker, ::testing::ValuesIn(Wa
                              return name;
                          });
 
-// The applications that work out numbers, walked in the fixed window with
-// and without values in the user's variables.
+// The applications that work out numbers, each of their windows walked in
+// the fixed window with and without values in the user's variables.
 class StoredValuesWalk : public ApplicationWalker {};
 
 TEST_P(StoredValuesWalk, AStoredValueChangesNoNumberAnApplicationShows) { storedValuesChangeNoNumber(); }
@@ -869,13 +905,19 @@ std::vector<Param> StoredValueParams() {
     std::vector<Param> out;
     for (int i = 0; i < kAppCount - 1; ++i)
         for (const char* icon : kStoredValueApps)
-            if (std::string(IconTables()[i].shortName) == icon) out.push_back({i, 0});
+            if (std::string(IconTables()[i].shortName) == icon) {
+                out.push_back({i, 0});
+                const size_t windows = WindowsOf(icon).size();
+                for (size_t w = 1; w <= windows; ++w) out.push_back({i, 0, 0, 1, 1, false, static_cast<int>(w)});
+            }
     return OwnShare(out);
 }
 
 INSTANTIATE_TEST_SUITE_P(Applications, StoredValuesWalk, ::testing::ValuesIn(StoredValueParams()),
                          [](const ::testing::TestParamInfo<Param>& info) {
-                             return std::string(IconTables()[info.param.tableIndex].shortName);
+                             const std::string icon = IconTables()[info.param.tableIndex].shortName;
+                             if (info.param.window == 0) return icon;
+                             return icon + "_" + WindowsOf(icon)[static_cast<size_t>(info.param.window - 1)]->name;
                          });
 
 } // namespace application_walker_test
