@@ -9,7 +9,7 @@ namespace application_walker_test {
 struct DialogValues {
     const char* icon;   // "" any application
     const char* entry;  // the entry's whole name
-    const char* keys;   // typed at the desktop's keyboard; \r is Return, \n the Down arrow
+    const char* keys;   // typed at the desktop's keyboard; \r is Return, \n the Down arrow, \t the Right
     // The dialog keeps what OK took: opened again, it shows what was typed.
     bool kept = false;
 };
@@ -22,6 +22,9 @@ const DialogValues kDialogValues[] = {
     {"GRAPHT", "File > Save Graph Memory", "gm1"},
     // The vector's x, then (a cell down) its y: an empty vector is a cancel.
     {"GEOMETRY", "Draw > Construct > Translation", "1\n2"},
+    // The matrix's first cell, a cell down and one right (\t is the Right
+    // arrow): a dilation by 2. Left empty, the dialog reads the identity.
+    {"GEOMETRY", "Draw > Construct > General Transform", "2\n\t2"},
     // A factor other than the default, kept for the next zooms.
     {"", "Zoom > Factor", "3", true},
 };

@@ -50,6 +50,7 @@ const Promise kPromises[] = {
     {"", "Edit > Clear All", Effect::ClearAll},
     // The figures selected get their images.
     {"GEOMETRY", "Draw > Construct > Translation", Effect::AddsFigures},
+    {"GEOMETRY", "Draw > Construct > General Transform", Effect::AddsFigures},
     {"GRAPHT", "toolbar button 3097", Effect::Draw},
     {"CONICS", "toolbar button 3098", Effect::Draw},
     {"TDPLOT", "toolbar button 3101", Effect::Draw},

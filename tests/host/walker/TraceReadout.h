@@ -114,8 +114,10 @@ inline std::string Fault(const Traced& traced) {
 // "" when no readout of the graph window in front lies over a pixel of a
 // scale number of the axes layer; else where one does. The
 // readout's text box is measured as the window places it: its label in the
-// field's font, its number in the numbers' font. Call while parked.
-inline std::string OverTheAxes() {
+// field's font, its number in the numbers' font. The upper row (a slope, a
+// parameter) moves clear of the numbers; the lower row stays at the bottom
+// edge, over them: `upper` chooses the row. Call while parked.
+inline std::string OverTheAxes(bool upper) {
     auto* frame = widgetprobe::FindThing<QDMainFrame>();
     auto* graph = dynamic_cast<GraphWindowState*>(frame ? frame->ActiveWindow() : nullptr);
     GraphBitmapWindow* bitmap = graph && graph->drawEngine ? graph->drawEngine->BitmapWindow() : nullptr;
@@ -126,6 +128,9 @@ inline std::string OverTheAxes() {
     widgetprobe::Walk(graph->first, [&](KitThing* t) {
         auto* field = dynamic_cast<OBCDPrompt*>(t);
         if (!field || !field->IsVisible() || !field->HasValue()) return false;
+        // The window's fields: the lower row's two, then the upper row's.
+        const bool inUpperRow = t == graph->coordFields[2] || t == graph->coordFields[3];
+        if (inUpperRow != upper) return false;
         const std::string all = field->DataGet15() ? field->DataGet15() : "";
         const size_t equals = all.find('=');
         if (equals == std::string::npos) return false;

@@ -182,6 +182,7 @@ const Need kNeeds[] = {
     {"FINANCE", "toolbar button 1028", Before::PageCopied},  // Paste
     {"FINANCE", "Edit > Delete", Before::PageTyped},
     {"FINANCE", "Edit > Clear Page", Before::PageTyped},
+    {"FINANCE", "Edit > Clear All", Before::PageTyped},
     {"FINANCE", "Edit > Delete Page", Before::PageOpened},
     {"FINANCE", "toolbar button 1997", Before::WentBack},  // Forward
     // The entries above leave a Simple Interest page in front, which a new
@@ -518,7 +519,8 @@ const std::string kBindingChecks[] = {"NoExceptionShown",        "EntryShownWher
                                       "TextInTheLanguage",       "DrawnTextInsideItsPlace",
                                       "EntryDoesWhatItsLabelSays", "OkClosesTheDialog",
                                       "ScreenAsBeforeTheTap",    "TraceReadoutIsTheFunction",
-                                      "OkKeepsWhatWasTyped",     "CancelKeepsTheData"};
+                                      "OkKeepsWhatWasTyped",     "CancelKeepsTheData",
+                                      "UpperReadoutClearOfTheAxes"};
 
 inline bool Binds(const std::string& check) {
     return std::find(std::begin(kBindingChecks), std::end(kBindingChecks), check) != std::end(kBindingChecks);

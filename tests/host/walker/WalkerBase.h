@@ -29,6 +29,7 @@ protected:
             const std::string one(1, c);
             if (c == '\r') ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Return, "\r"));
             else if (c == '\n') ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Down, ""));
+            else if (c == '\t') ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Right, ""));
             else ASSERT_NO_FATAL_FAILURE(press(std::toupper(static_cast<unsigned char>(c)), one.c_str()));
         }
     }
@@ -494,6 +495,51 @@ protected:
         return found;
     }
 
+    // The enabled control with that id in the window in front, or on a page
+    // of its notebook that is behind (*behind, and its tab's centre in
+    // *tab). Call while parked.
+    static bool ControlAt(unsigned short id, KitPoint* at, bool* behind, KitPoint* tab) {
+        // The presentation's first shown window is in front; the keypad
+        // stands beside the dialogs.
+        KitThing* front = nullptr;
+        if (KitThing::Presentation())
+            for (KitThing* t = KitThing::Presentation()->first; t && !front; t = t->next)
+                if (t->IsVisible() && !dynamic_cast<QDMainFrame*>(t) &&
+                    std::string(typeid(*t).name()).find("Keypad") == std::string::npos)
+                    front = t;
+        if (!front) return false;
+        const auto enabled = [&](KitThing* c) {
+            auto* button = dynamic_cast<KitButton*>(c);
+            return c->id == id && c->IsVisible() && !c->fullRect.IsEmpty() && (!button || button->IsEnabled());
+        };
+        bool found = false;
+        *behind = false;
+        Walk(front->first, [&](KitThing* c) {
+            if (enabled(c)) {
+                *at = widgetprobe::Centre(c);
+                found = true;
+            }
+            return found;
+        });
+        if (found) return true;
+        Walk(front->first, [&](KitThing* t) {
+            auto* book = dynamic_cast<KitNotebook*>(t);
+            if (!book || !t->IsVisible() || book->tabWidth <= 0 || !book->pageClients) return false;
+            for (int i = book->firstVisibleTab; i < book->pageCount && !found; ++i) {
+                KitThing* page = book->pageClients[i];
+                if (i == book->currentPage || !page) continue;
+                bool here = page->id == id;
+                Walk(page->first, [&](KitThing* c) { return here = here || c->id == id; });
+                if (!here) continue;
+                const short left = static_cast<short>(book->fullRect.left + (i - book->firstVisibleTab) * book->tabWidth);
+                *tab = KitPoint(static_cast<short>(left + book->tabWidth / 2), static_cast<short>(book->fullRect.top + 7));
+                found = *behind = true;
+            }
+            return found;
+        });
+        return found;
+    }
+
     void takeStep(const WayStep& step) {
         switch (step.kind) {
         case WayStep::Menu: {
@@ -532,6 +578,21 @@ protected:
             // A drag that starts on the cell the cursor marks moves it.
             ASSERT_TRUE(markCells(step.row, step.column, step.toRow, step.toColumn)) << "the sheet shows no cells to mark";
             break;
+        case WayStep::Control: {
+            // On a notebook's page behind, its tab is tapped first.
+            KitPoint at, tab;
+            bool shown = false, behind = false;
+            Parked([&] { shown = ControlAt(step.button, &at, &behind, &tab); });
+            if (shown && behind) {
+                ASSERT_NO_FATAL_FAILURE(tap(tab));
+                ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
+                Parked([&] { shown = ControlAt(step.button, &at, &behind, &tab) && !behind; });
+            }
+            ASSERT_TRUE(shown) << "the way to the " << walked->name << " window: the dialog in front shows no control "
+                               << step.button;
+            ASSERT_NO_FATAL_FAILURE(tap(at));
+            break;
+        }
         }
         ASSERT_TRUE(WaitWithEvents([] { return settled(); }));
         startDone();

@@ -13,9 +13,10 @@ namespace application_walker_test {
 // One step of the way to a window: a menu path ("Analysis > z-Cal"), a
 // toolbar button by its id, keys typed at the desktop's keyboard (\r is
 // Return), a key without a text (an arrow) pressed some times, a tap on a
-// sheet's cell, or a block of cells marked by a drag from corner to corner.
+// sheet's cell, a block of cells marked by a drag from corner to corner, or
+// a control of the dialog in front (a check box, its Set) tapped by its id.
 struct WayStep {
-    enum Kind { Menu, Button, Keys, Key, Cell, Cells } kind;
+    enum Kind { Menu, Button, Keys, Key, Cell, Cells, Control } kind;
     const char* menu = "";
     unsigned short button = 0;  // a button's id, or how often the key is pressed
     const char* keys = "";
@@ -27,6 +28,7 @@ inline WayStep ByMenu(const char* path) { return {WayStep::Menu, path, 0, "", 0}
 inline WayStep ByButton(unsigned short id) { return {WayStep::Button, "", id, "", 0}; }
 inline WayStep ByKeys(const char* keys) { return {WayStep::Keys, "", 0, keys, 0}; }
 inline WayStep ByKey(int key, unsigned short times) { return {WayStep::Key, "", times, "", key}; }
+inline WayStep ByControl(unsigned short id) { return {WayStep::Control, "", id, "", 0}; }
 inline WayStep TapCell(int row, int column) { return {WayStep::Cell, "", 0, "", 0, row, column}; }
 inline WayStep MarkCells(int row, int column, int toRow, int toColumn) {
     return {WayStep::Cells, "", 0, "", 0, row, column, toRow, toColumn};
@@ -52,8 +54,11 @@ inline const std::vector<WindowToWalk>& WindowsToWalk() {
     static const std::vector<WindowToWalk> all = {
         {"GRAPHT", "graph", {}, {ByButton(3097)}},
         {"GRAPHT", "table", {}, {ByButton(3102)}},
-        // The cursor moved off x = 0, where x and x^2 read alike.
-        {"GRAPHT", "trace", {}, {ByButton(3097), ByButton(3008), ByKey(Qt::Key_Right, 3)}, true},
+        // The cursor moved off x = 0, where x and x^2 read alike. The
+        // format's Derivative/Slope ticked first: the slope shows in the
+        // readout's upper row.
+        {"GRAPHT", "trace", {ByMenu("\xEE\xA0 > Graph Format"), ByControl(1073), ByControl(1023)},
+         {ByButton(3097), ByButton(3008), ByKey(Qt::Key_Right, 3)}, true},
         {"CONICS", "graph", {}, {ByButton(3098)}},
         {"TDPLOT", "graph", {ByKeys("x+y\r")}, {ByButton(3101)}},
         {"TDPLOT", "trace", {ByKeys("x+y\r")}, {ByButton(3101), ByButton(3008)}, true},

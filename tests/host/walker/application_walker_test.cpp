@@ -12,6 +12,7 @@
 
 #include "host/walker/TraceReadout.h"
 #include "host/walker/WalkerBase.h"
+#include "toolkit/kit/KitString.h"
 
 namespace application_walker_test {
 
@@ -37,8 +38,10 @@ protected:
             std::string fault;
             Parked([&] { fault = tracereadout::Fault(*traced); });
             note(name, "TraceReadoutIsTheFunction", fault);
-            Parked([&] { fault = tracereadout::OverTheAxes(); });
+            Parked([&] { fault = tracereadout::OverTheAxes(false); });
             note(name, "ReadoutClearOfTheAxes", fault);
+            Parked([&] { fault = tracereadout::OverTheAxes(true); });
+            note(name, "UpperReadoutClearOfTheAxes", fault);
         }
         const Promise* promise = GetParam().language == 1 ? PromiseOf(icon, name) : nullptr;
         const EffectReading promisedBefore = promise ? readEffect() : EffectReading();
@@ -374,6 +377,10 @@ protected:
             if (auto* math = pm ? dynamic_cast<MathWindowQD*>(pm->inputThing) : nullptr; math && math->IsVisible()) {
                 r.editorFound = true;
                 r.editorText = math->GetRawText_Nonselect().Text();
+            } else if (auto* line = pm ? dynamic_cast<KitString*>(pm->inputThing) : nullptr; line && line->IsVisible()) {
+                // A one-line field (the financial pages' values).
+                r.editorFound = true;
+                r.editorText = line->GetText() ? line->GetText() : "";
             }
         });
         for (const std::string& text : texts) {
@@ -611,7 +618,18 @@ protected:
         }
         // Each dialog of the walk again, confirmed with OK: last, as what
         // it confirms (a Clear All) leaves the other passes nothing to do.
+        // In the walk's own window mode: the switched pass leaves the
+        // fixed walk in the resizable window, and the fixed window's
+        // dialogs would be confirmed nowhere.
         if (GetParam().language == 1) {
+            if (modeNow != GetParam().mode) {
+                pass = Pass::Switched;
+                ASSERT_NO_FATAL_FAILURE(switchModeByContextMenu("ctxFixedMode", "Fixed"));
+                modeNow = GetParam().mode;
+                ASSERT_TRUE(WaitWithEvents([&] { return settled() && appTableState().OpenedApp == app; }))
+                    << appName << " is not open after the switch back";
+                activeKind = ActiveKind();
+            }
             pass = Pass::Confirmed;
             for (const Target& t : confirmable) ASSERT_NO_FATAL_FAILURE(confirmOne(t, digitEditor));
         }
