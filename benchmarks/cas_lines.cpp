@@ -77,6 +77,10 @@ const Line kLines[] = {
     {"LimitCompoundInterest", "lim((1+1/n)^n,n,\xEE\x05)", "limit((1+1/n)^n,n,inf)"},
     {"LimitRemovableSingularity", "lim((x^2-1)/(x-1),x,1)", "limit((x^2-1)/(x-1),x,1)"},
     {"LimitOneMinusCosine", "lim((1-cos(x))/x^2,x,0)", "limit((1-cos(x))/x^2,x,0)"},
+    // Growth rates that decide nothing: the time the method takes to give up.
+    {"LimitGrowthRatesUnfound", "lim(ln(x)^x-ln(x+1)^x+1/x,x,\xEE\x05)", "limit(ln(x)^x-ln(x+1)^x+1/x,x,inf)"},
+    {"LimitSumWithLogPowerX", "lim(ln(x+1)*x^2+ln(ln(x))*x^2+ln(x)^x-x^2-ln(x)^2/2^x,x,\xEE\x05)",
+     "limit(ln(x+1)*x^2+ln(ln(x))*x^2+ln(x)^x-x^2-ln(x)^2/2^x,x,inf)"},
     // Small matrices.
     {"MatrixDeterminant", "det([[1,2][3,4]])", "det([[1,2],[3,4]])"},
     {"MatrixInverse", "[[1,2][3,4]]^-1", "[[1,2],[3,4]]^-1"},

@@ -13,6 +13,7 @@
 #include "host/QmlInvoker.h"
 #include "host/QuandrelWindow.h"
 #include "runtime/CalculatorHooks.h"
+#include "runtime/CalculatorUtilizer.h"
 #include "runtime/HandOver.h"
 #include "runtime/Singleton.h"
 #include "runtime/SystemState.h"
@@ -268,6 +269,11 @@ void CalculatorScreen::DrawKeyboardFrameImage() {
     if (!keyboard || !keyboard(&area))
         return;
     if (!area.Overlap(invalid))
+        return;
+    // A run that is ending takes its keypad off the frame, leaving it white
+    // there; the keyboard window keeps the keys it shows until the next run
+    // draws its own (a refused start holds that run behind a warning).
+    if (QD_IsCalculatorThread() && TheCalculatorUtilizer().IsRestartPending())
         return;
     if (!invoker().DrawOnUntakenKeypadImage(QSize(), [&](QImage& image) { return DrawFrameImage(image, area, false); }))
         DrawOnNewImage(area, false, QSize());

@@ -339,7 +339,7 @@ constexpr MessageText kMessagesGerman[] = {
     {525, "OK f\xED\x1Cr alle"},
     {526, "Ja f\xED\x1Cr alle"},
     {535, "Zum Beenden [Clear] dr\xED\x1C" "cken."},
-    {541, "Sort(aufsteigend)"},
+    {541, "Sortieren (aufsteigend)"},
     {542, "Sortieren (absteigend)"},
     {543, "Eine Variable"},
     {544, "Zwei Variablen"},

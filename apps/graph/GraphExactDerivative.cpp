@@ -7,10 +7,33 @@
 #include "apps/graph/GraphSystemNames.h"
 #include "apps/shared/CalculatorTextConversions.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/kernel/Protection.h"
 #include "cas/kernel/Tags.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/kernel/WorkingValue.h"
 #include "core/QDString.h"
+
+KeptSymbol::KeptSymbol(const char* name) : name_(name ? name : "") {
+    if (name_.empty())
+        return;
+    alg_expr_node* s = exCreateSymbol(name_.c_str());
+    if (!s)
+        return;
+    if (alg_expr_node* refused = alg_protect(s))
+        alg_delete(refused);
+    else
+        kept_ = true;
+    alg_delete(s);
+}
+
+KeptSymbol::~KeptSymbol() {
+    if (!kept_)
+        return;
+    if (alg_expr_node* s = exCreateSymbol(name_.c_str())) {
+        alg_unprotect(s);
+        alg_delete(s);
+    }
+}
 
 namespace {
 
@@ -21,7 +44,8 @@ std::string Ascii(const char* text) {
 
 // The CAS's derivative, or an empty expression where it found none (an
 // error, or a derivative it left as a diff).
-QDExpression Derivative(const std::string& formula, const std::string& var) {
+QDExpression Derivative(const std::string& formula, const std::string& var, const char* symbol) {
+    const KeptSymbol kept(symbol);
     const std::string request = "diff(" + formula + "," + var + ")";
     int code = 0, position = 0;
     QDExpression e(QDString(request.c_str()), &code, 1, &position, 1);
@@ -41,7 +65,7 @@ GraphExactDerivative::GraphExactDerivative(const GraphFunction& f) {
     if (f.kindFlags & (GK_X | GK_Y)) {
         const char* name = (f.kindFlags & GK_X) ? "x" : "y";
         var_.SetSymbol(name);
-        first_ = Derivative(first, name);
+        first_ = Derivative(first, name, name);
         return;
     }
     if (!(f.kindFlags & GK_T))
@@ -50,17 +74,17 @@ GraphExactDerivative::GraphExactDerivative(const GraphFunction& f) {
         if (!f.text2 || !*f.text2)
             return;
         var_.SetSymbol("t");
-        first_ = Derivative(first, "t");
-        second_ = Derivative(Ascii(f.text2), "t");
+        first_ = Derivative(first, "t", "t");
+        second_ = Derivative(Ascii(f.text2), "t", "t");
     } else {
         var_.SetSymbol(graphnames::kTheta);
         const std::string theta = Ascii(graphnames::kTheta);
         const std::string r = "(" + first + ")";
-        first_ = Derivative(first, theta);
+        first_ = Derivative(first, theta, graphnames::kTheta);
         // y = r sin(theta) and x = r cos(theta) as one quotient, so that the
         // bound sees the sums that cancel near a vertical tangent.
-        QDExpression dy = Derivative(r + "*sin(" + theta + ")", theta);
-        QDExpression dx = Derivative(r + "*cos(" + theta + ")", theta);
+        QDExpression dy = Derivative(r + "*sin(" + theta + ")", theta, graphnames::kTheta);
+        QDExpression dx = Derivative(r + "*cos(" + theta + ")", theta, graphnames::kTheta);
         if (!dy.IsEmpty() && !dx.IsEmpty())
             slope_ = dy.ApplyBinary(TAG_DIVIDE, dx);
         return;

@@ -4,10 +4,27 @@
 // some seven right digits.
 #pragma once
 
+#include <string>
+
 #include "cas/kernel/QDExpression.h"
 #include "numbers/obcd.h"
 
 class GraphFunction;
+
+// While it lives, the CAS keeps the named variable a symbol: a value the
+// user stored in it (3 in x, say) must not stand in for the variable of a
+// derivative taken of a graph's formula.
+class KeptSymbol {
+public:
+    explicit KeptSymbol(const char* name);
+    ~KeptSymbol();
+    KeptSymbol(const KeptSymbol&) = delete;
+    KeptSymbol& operator=(const KeptSymbol&) = delete;
+
+private:
+    std::string name_;
+    bool kept_ = false;
+};
 
 class GraphExactDerivative {
 public:

@@ -166,6 +166,7 @@ bool GraphFunction::ExactSlopeXY(const obcd& x, obcd& slope) const {
     QD_15digit_OBC(&at, number, sizeof number);
     const std::string request = DerivativeRequest(*this, false, number);
     int parseError = 0, position = 0;
+    const KeptSymbol kept("x");
     QDExpression e(QDString(request.c_str()), &parseError, 1, &position, 1);
     if (parseError)
         return false;
@@ -264,6 +265,7 @@ int GraphFunction::CalcDerivativeXY(_COORD_& rec, int element, int flag, const G
             QD_Norm_OBC(&v, number, 2);
             const std::string request = DerivativeRequest(*this, ofY, number);
             int parseError = 0, position = 0;
+            const KeptSymbol kept(ofY ? "y" : "x");
             QDExpression e(QDString(request.c_str()), &parseError, 1, &position, 1);
             const QDString result = e.AsString();
             const char* shown = result.Text() ? result.Text() : "";

@@ -24,6 +24,7 @@
 #include "cas/calculus/DeltaHeavisideSimplify.h"
 #include "cas/calculus/DerivativePattern.h"
 #include "cas/calculus/DiscontinuityChecks.h"
+#include "cas/algebra/RewriteWalk.h"
 #include "cas/calculus/FrullaniIntegral.h"
 #include "cas/calculus/GaussianIntegral.h"
 #include "cas/calculus/HyperbolicMoments.h"
@@ -623,6 +624,47 @@ alg_expr_node* im_roots_of_squares(alg_expr_node* integrand, const alg_expr_node
     return g;
 }
 
+// t (borrowed) with max(a, b) and min(a, b) of expressions in x written
+// (a + b ± |a - b|)/2.
+alg_expr_node* im_max_min_abs_form(const alg_expr_node* t, const alg_expr_node* x) {
+    if (!t || alg_is_leaf(t) || !int_has_x(t, x)) return alg_copy(t);
+    if ((t->tag == TAG_MAX || t->tag == TAG_MIN) && t->count == 2) {
+        alg_expr_node* a = im_max_min_abs_form(t->first, x);
+        alg_expr_node* b = im_max_min_abs_form(alg_operand(t, 2), x);
+        alg_expr_node* gap = alg_evaluate(
+            alg_create_unary(TAG_ABS, alg_expression_minus_expression(alg_copy(a), alg_copy(b))));
+        alg_expr_node* sum = alg_expression_plus_expression(a, b);
+        sum = t->tag == TAG_MAX ? alg_expression_plus_expression(sum, gap) : alg_expression_minus_expression(sum, gap);
+        return alg_expression_divided_by_expression(sum, alg_two());
+    }
+    alg_expr_node* r = alg_copy(t);
+    for (int i = 1; i <= r->count; ++i) {
+        alg_expr_node** slot = rw_slot(r, i);
+        alg_expr_node* u = im_max_min_abs_form(*slot, x);
+        alg_delete(*slot);
+        *slot = u;
+    }
+    r->flags = static_cast<uint8_t>(r->flags & ~ALG_FINAL);
+    return alg_evaluate(r);
+}
+
+// The integrand (consumed) with its maxima and minima of two expressions
+// as absolute values, whose integrals are found piece by piece: max(x, 1)
+// over 0..2 was shown as the decimal 2.5.
+alg_expr_node* im_max_min_as_pieces(alg_expr_node* integrand, const alg_expr_node* x, const alg_expr_node* lower,
+                                    const alg_expr_node* upper) {
+    if (!alg_type_is_present2(integrand, TAG_MAX, TAG_MIN) || im_holds_abs_of(integrand, x) ||
+        alg_type_is_present(integrand, TAG_LIST))
+        return integrand;
+    alg_expr_node* g = alg_remove_abs(im_max_min_abs_form(integrand, x), x, lower, upper);
+    if (alg_type_is_present2(g, TAG_MAX, TAG_MIN)) {
+        alg_delete(g);
+        return integrand;
+    }
+    alg_delete(integrand);
+    return g;
+}
+
 int im_half_power(const alg_expr_node* t) {
     if (!t || t->tag != TAG_POWER || t->count != 2) return 0;
     const alg_expr_node* k = alg_operand(t, 2);
@@ -968,6 +1010,7 @@ alg_expr_node* alg_integrate_main(alg_expr_node* node) {
                     alg_delete(S);
                 }
             }
+            node->first = im_max_min_as_pieces(node->first, x, alg_operand(node, 3), alg_operand(node, 4));
             node->first = alg_remove_abs(node->first, x, alg_operand(node, 3), alg_operand(node, 4));
             node->first = im_roots_of_squares(node->first, x, alg_operand(node, 3), alg_operand(node, 4));
             const alg_expr_node* a = alg_operand(node, 3);

@@ -1,5 +1,6 @@
 #include "cas/calculus/LimitGrowthScales.h"
 
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -24,6 +25,26 @@
 #include "cas/kernel/Tags.h"
 #include "cas/kernel/TreeQueries.h"
 
+struct LimitScaleMemo {
+    static constexpr size_t kMaxEntries = 256;
+    struct Entry {
+        alg_expr_node* e;
+        alg_expr_node* x;
+        std::array<uint8_t, 6> state;
+        alg_expr_node* value; // null: no limit
+        unsigned stops;
+    };
+    std::vector<Entry> entries;
+
+    ~LimitScaleMemo() {
+        for (Entry& entry : entries) {
+            alg_delete(entry.e);
+            alg_delete(entry.x);
+            alg_delete(entry.value);
+        }
+    }
+};
+
 namespace {
 
 // The method calls the whole limit driver for the slower parts, which may
@@ -37,7 +58,7 @@ bool gs_has(const alg_expr_node* e, const alg_expr_node* x) { return alg_contain
 
 // The full limit of e (consumed) at +infinity, with every fallback; null
 // when it is not found or is no value (an oscillation, an error).
-alg_expr_node* gs_limit(alg_expr_node* e, const alg_expr_node* x) {
+alg_expr_node* gs_limit_uncached(alg_expr_node* e, const alg_expr_node* x) {
     alg_expr_node* node = alg_create_tagged(TAG_LIM, 0);
     alg_append(node, e);
     alg_append(node, alg_copy(x));
@@ -51,6 +72,35 @@ alg_expr_node* gs_limit(alg_expr_node* e, const alg_expr_node* x) {
         return nullptr;
     }
     return r;
+}
+
+// What a limit taken through the driver depends on besides e and x.
+std::array<uint8_t, 6> gs_state() {
+    const CasCalculusState& c = g_cas.calculus;
+    return {c.limit_internal, c.limit_log_form, c.limit_sum_depth, c.limit_scale_level, c.limit_lhospital_sides,
+            static_cast<uint8_t>(get_complex_result_ok() ? 1 : 0)};
+}
+
+// gs_limit_uncached through the memo of the outermost scope: the same
+// expression in the same state has the same limit, and the depth stops it
+// counted are counted again (callers read them to tell a failure for the
+// depth).
+alg_expr_node* gs_limit(alg_expr_node* e, const alg_expr_node* x) {
+    LimitScaleMemo* memo = g_cas.calculus.limit_scale_memo;
+    if (!memo) return gs_limit_uncached(e, x);
+    const std::array<uint8_t, 6> state = gs_state();
+    for (const LimitScaleMemo::Entry& entry : memo->entries)
+        if (entry.state == state && alg_compare(entry.x, x) == 0 && alg_compare(entry.e, e) == 0) {
+            alg_delete(e);
+            g_cas.calculus.limit_depth_stops += entry.stops;
+            return entry.value ? alg_copy(entry.value) : nullptr;
+        }
+    alg_expr_node* key = memo->entries.size() < LimitScaleMemo::kMaxEntries ? alg_copy(e) : nullptr;
+    const unsigned stops = g_cas.calculus.limit_depth_stops;
+    alg_expr_node* value = gs_limit_uncached(e, x);
+    if (key) memo->entries.push_back({key, alg_copy(x), state, value ? alg_copy(value) : nullptr,
+                                      g_cas.calculus.limit_depth_stops - stops});
+    return value;
 }
 
 // The sign of a limit value (borrowed): -1, 0, 1, or 2 when not known.
@@ -469,4 +519,14 @@ alg_expr_node* alg_limit_by_growth_scales(const alg_expr_node* f, const alg_expr
     g_cas.calculus.limit_scale_level = static_cast<uint8_t>(level + 1);
     ScopedRestore restore([level] { g_cas.calculus.limit_scale_level = static_cast<uint8_t>(level); });
     return gs_limit_by_scales(f, x, level);
+}
+
+LimitScaleMemoScope::LimitScaleMemoScope() : owner_(!g_cas.calculus.limit_scale_memo) {
+    if (owner_) g_cas.calculus.limit_scale_memo = new LimitScaleMemo;
+}
+
+LimitScaleMemoScope::~LimitScaleMemoScope() {
+    if (!owner_) return;
+    delete g_cas.calculus.limit_scale_memo;
+    g_cas.calculus.limit_scale_memo = nullptr;
 }

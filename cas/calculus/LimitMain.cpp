@@ -214,6 +214,78 @@ int lim_has_reciprocal_exponent(const alg_expr_node* e, const alg_expr_node* x) 
     return 0;
 }
 
+// Root indices above this are left alone.
+constexpr long kMaxRootIndex = 12;
+
+// The least common denominator of the exponents of the powers of x itself
+// in the algebraic e (x^(1/2), x^(-2/3)): 1 where there is none, 0 where it
+// passes kMaxRootIndex or e holds a logarithm or an exponent with x (the
+// driver has failed on those already, and a second pass took as long).
+long lim_root_index(const alg_expr_node* e, const alg_expr_node* x) {
+    if (!e || alg_is_leaf(e)) return 1;
+    if ((e->tag == TAG_LN || e->tag == TAG_LOG) && alg_contains_var(e, x)) return 0;
+    if (e->tag == TAG_POWER && e->count == 2 && alg_contains_var(alg_operand(e, 2), x)) return 0;
+    if (e->tag == TAG_POWER && e->count == 2 && alg_are_same(e->first, x) && alg_operand(e, 2)->tag == TAG_RATIONAL) {
+        const alg_expr_node* q = alg_operand(alg_operand(e, 2), 2);
+        if (q->tag != TAG_INTEGER || alg_integer_of(q)->length > 1) return 0;
+        const long n = alg_number(q);
+        return n >= 2 && n <= kMaxRootIndex ? n : 0;
+    }
+    long l = 1;
+    for (int i = 1; i <= e->count; ++i) {
+        const long n = lim_root_index(alg_operand(e, i), x);
+        if (!n) return 0;
+        long a = l, b = n;
+        while (b) {
+            const long t = a % b;
+            a = b;
+            b = t;
+        }
+        l = l / a * n;
+        if (l > kMaxRootIndex) return 0;
+    }
+    return l;
+}
+
+// e (borrowed) at x = t^n, t named x again: x^(p/q) becomes the whole
+// power x^(n*p/q), as it is for t > 0.
+alg_expr_node* lim_root_substitute(const alg_expr_node* e, const alg_expr_node* x, long n) {
+    if (alg_are_same(e, x)) return alg_expression_to_power(alg_copy(x), alg_from_long(static_cast<int32_t>(n)));
+    if (alg_is_leaf(e) || !alg_contains_var(e, x)) return alg_copy(e);
+    if (e->tag == TAG_POWER && e->count == 2 && alg_are_same(e->first, x) && alg_operand(e, 2)->tag == TAG_RATIONAL)
+        return alg_expression_to_power(
+            alg_copy(x), alg_expression_times_expression(alg_from_long(static_cast<int32_t>(n)), alg_copy(alg_operand(e, 2))));
+    alg_expr_node* r = alg_copy(e);
+    for (int i = 1; i <= r->count; ++i) {
+        alg_expr_node** slot = rw_slot(r, i);
+        alg_expr_node* u = lim_root_substitute(*slot, x, n);
+        alg_delete(*slot);
+        *slot = u;
+    }
+    r->flags = static_cast<uint8_t>(r->flags & ~ALG_FINAL);
+    return alg_evaluate(r);
+}
+
+// The limit at +infinity of f (borrowed), which holds roots of x, as the
+// limit of f(t^n) for the common index n of the roots: sqrt(x + sqrt(x)) -
+// sqrt(x) becomes sqrt(t^2 + t) - t, whose roots are of polynomials. Null
+// when that limit is not found.
+alg_expr_node* lim_by_root_substitution(const alg_expr_node* f, const alg_expr_node* x) {
+    const long n = lim_root_index(f, x);
+    if (n < 2) return nullptr;
+    alg_expr_node* node = alg_create_tagged(TAG_LIM, 0);
+    alg_append(node, lim_root_substitute(f, x, n));
+    alg_append(node, alg_copy(x));
+    alg_append(node, alg_infinity());
+    alg_expr_node* r = alg_limit_main2(node);
+    if (!r || r->tag == TAG_LIM || alg_is_failure_marker(r) ||
+        (alg_type_is_present(r, TAG_ERROR) && !(r->tag == TAG_ERROR && alg_error_code_of(r->first) == 251))) {
+        alg_delete(r);
+        return nullptr;
+    }
+    return r;
+}
+
 // The limit of f (borrowed) at the finite point a from the side s (1 above,
 // -1 below) as the limit at +infinity of f(a + s/x): sums of powers such as
 // 2^(1/x) + 7^(1/x) become sums of exponentials there, whose dominant term
@@ -860,6 +932,13 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
                                 ? alg_copy(F)
                                 : nullptr;
     alg_expr_node* sidesA = sidesF ? alg_copy(A) : nullptr;
+    // The last at a real point from both sides: each side on its own, so
+    // that sides with different limits give Undefined (arctan(1/x) at 0
+    // stayed unevaluated, its sides being pi/2 and -pi/2).
+    alg_expr_node* bothF = !sidesF && alg_is_numeric_zero(D) && A->tag != TAG_INFINITY && lim_real_number(A)
+                               ? alg_copy(F)
+                               : nullptr;
+    alg_expr_node* bothA = bothF ? alg_copy(A) : nullptr;
     const int reciprocalDir = alg_limit_sign_of(D) == 1 ? 1 : alg_limit_sign_of(D) == -1 ? -1 : 0;
     // Towards an infinity a hyperbolic function is a sum of two
     // exponentials, whose dominant terms the rules compare: cosh/sinh and
@@ -873,6 +952,8 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
     // their rates of growth.
     alg_expr_node* scalesF =
         alg_is_infinity(A) && alg_type_is_present2(F, TAG_POWER, TAG_LN) ? alg_copy(F) : nullptr;
+    // After all of them at +infinity: roots of x made whole powers.
+    alg_expr_node* rootsF = alg_is_infinity(A) && lim_root_index(F, X) > 1 ? alg_copy(F) : nullptr;
     if (T) {
         alg_delete(F);
         alg_delete(X);
@@ -926,6 +1007,12 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
         alg_expr_node* r = alg_limit_by_growth_scales(g, x);
         return r ? r : alg_failure_marker();
     });
+    fallback(rootsF, [x](alg_expr_node* g) {
+        alg_expr_node* r = lim_by_root_substitution(g, x);
+        return r ? r : alg_failure_marker();
+    });
+    fallback(bothF, [x, bothA](alg_expr_node* g) { return lim_by_sides(g, x, bothA); });
+    alg_delete(bothA);
     if (alg_limit_failed(T)) {
         alg_delete(T);
         alg_delete(C);
@@ -961,6 +1048,7 @@ alg_expr_node* alg_limit_top(alg_expr_node* node) {
     g_cas.calculus.limit_internal = 0;
     g_cas.calculus.limit_sum_depth = 0;
     g_cas.calculus.limit_log_form = 0;
+    LimitScaleMemoScope memo;
     return alg_limit_main2(node);
 }
 
@@ -968,5 +1056,6 @@ alg_expr_node* alg_limit_main(alg_expr_node* node) {
     g_cas.calculus.limit_internal = 1;
     g_cas.calculus.limit_sum_depth = 0;
     g_cas.calculus.limit_log_form = 0;
+    LimitScaleMemoScope memo;
     return alg_limit_main2(node);
 }

@@ -207,6 +207,48 @@ bool ri_poles(const alg_expr_node* q, const alg_expr_node* x, int d, std::vector
     return total == d;
 }
 
+// The rational r (borrowed) as n/q, q's leading coefficient and its roots.
+enum class RiRational { Zero, Found, Unknown };
+
+// Unknown where q's degree is above kMaxDegree or less than minGap above
+// n's, or q's roots are not all found exactly.
+RiRational ri_rational_poles(const alg_expr_node* r, const alg_expr_node* x, int minGap, OwnedNode* n, OwnedNode* lc,
+                             std::vector<RiPole>* poles) {
+    alg_expr_node* numerator = nullptr;
+    alg_expr_node* denominator = nullptr;
+    alg_extract_numerator_denominator(alg_comden(alg_copy(r)), &numerator, &denominator);
+    n->reset(numerator);
+    OwnedNode q(denominator);
+    if (alg_is_numeric_zero(n->get())) return RiRational::Zero;
+    const int dn = alg_is_present(x, n->get()) ? alg_degree_max(n->get(), x) : 0;
+    const int dq = alg_is_present(x, q.get()) ? alg_degree_max(q.get(), x) : 0;
+    if (dq > kMaxDegree || dn < 0 || dq - dn < minGap) return RiRational::Unknown;
+    OwnedNodes c;
+    if (!ri_coefficients(q.get(), x, &c) || static_cast<int>(c.size()) != dq + 1) return RiRational::Unknown;
+    if (!ri_poles(q.get(), x, dq, poles)) return RiRational::Unknown;
+    lc->reset(c.release(static_cast<size_t>(dq)));
+    return RiRational::Found;
+}
+
+// The residue at poles[i] of top (consumed) over q = lc times the powers
+// (x - p)^order of the poles: the (order - 1)th derivative of top over the
+// rest of q, at the pole, over (order - 1)!. expandComplex writes the value
+// at the pole as re + i·im before the division.
+alg_expr_node* ri_residue(alg_expr_node* top, const alg_expr_node* lc, const std::vector<RiPole>& poles, size_t i,
+                          const alg_expr_node* x, bool expandComplex) {
+    alg_expr_node* rest = alg_copy(lc);
+    for (size_t j = 0; j < poles.size(); ++j) {
+        if (j == i) continue;
+        rest = ri_times(rest, ri_pow(alg_expression_minus_expression(alg_copy(x), alg_copy(poles[j].p.get())),
+                                     alg_from_long(poles[j].order)));
+    }
+    alg_expr_node* g = ri_div(top, rest);
+    for (int k = 1; k < poles[i].order; ++k) g = alg_derivative(g, x);
+    alg_simple_subst_and_eval(&g, x, poles[i].p.get());
+    if (expandComplex) g = ex_cleaner_complex_expand(g);
+    return ri_div(g, ri_factorial(poles[i].order - 1));
+}
+
 // 2·pi·i times the residues of n(z)·e^(i·b·z)/q(z) at the poles inside the
 // half plane where the exponential decays (above the line for b >= 0, the
 // poles on the line and below for b < 0, taken the other way round); lc is
@@ -220,18 +262,7 @@ alg_expr_node* ri_wave_residues(const alg_expr_node* n, const alg_expr_node* lc,
         const int side = ri_side(poles[i].p.get());
         if (side == 0) onTheLine->push(alg_copy(poles[i].p.get()));
         if (bSign >= 0 ? side != 1 : side == 1) continue;
-        // The rest of q around the pole: lc times the other factors.
-        alg_expr_node* rest = alg_copy(lc);
-        for (size_t j = 0; j < poles.size(); ++j) {
-            if (j == i) continue;
-            rest = ri_times(rest, ri_pow(alg_expression_minus_expression(alg_copy(x), alg_copy(poles[j].p.get())),
-                                         alg_from_long(poles[j].order)));
-        }
-        alg_expr_node* g = ri_div(ri_times(alg_copy(n), alg_copy(wave.get())), rest);
-        for (int k = 1; k < poles[i].order; ++k) g = alg_derivative(g, x);
-        alg_simple_subst_and_eval(&g, x, poles[i].p.get());
-        g = ri_div(g, ri_factorial(poles[i].order - 1));
-        sum = ri_plus(sum, g);
+        sum = ri_plus(sum, ri_residue(ri_times(alg_copy(n), alg_copy(wave.get())), lc, poles, i, x, false));
     }
     alg_expr_node* r = ri_times(ri_times(ri_times(alg_two(), alg_pi()), alg_i()), sum);
     return bSign >= 0 ? r : ri_times(alg_minus_one(), r);
@@ -243,20 +274,18 @@ alg_expr_node* ri_wave_integral(const alg_expr_node* r, const alg_expr_node* b, 
                                 OwnedNodes* onTheLine) {
     const int bSign = ri_sign(b);
     if (bSign == 2) return nullptr;
-    alg_expr_node* numerator = nullptr;
-    alg_expr_node* denominator = nullptr;
-    alg_extract_numerator_denominator(alg_comden(alg_copy(r)), &numerator, &denominator);
-    OwnedNode n(numerator), q(denominator);
-    if (alg_is_numeric_zero(n.get())) return alg_zero();
-    const int dn = alg_is_present(x, n.get()) ? alg_degree_max(n.get(), x) : 0;
-    const int dq = alg_is_present(x, q.get()) ? alg_degree_max(q.get(), x) : 0;
-    // e^(i·b·x) needs r to vanish at infinity, 1 alone needs 1/x².
-    if (dq > kMaxDegree || dn < 0 || dq - dn < (bSign == 0 ? 2 : 1)) return nullptr;
-    OwnedNodes c;
-    if (!ri_coefficients(q.get(), x, &c) || static_cast<int>(c.size()) != dq + 1) return nullptr;
+    OwnedNode n, lc;
     std::vector<RiPole> poles;
-    if (!ri_poles(q.get(), x, dq, &poles)) return nullptr;
-    return ri_wave_residues(n.get(), c.get(static_cast<size_t>(dq)), poles, b, bSign, x, onTheLine);
+    // e^(i·b·x) needs r to vanish at infinity, 1 alone needs 1/x².
+    switch (ri_rational_poles(r, x, bSign == 0 ? 2 : 1, &n, &lc, &poles)) {
+    case RiRational::Zero:
+        return alg_zero();
+    case RiRational::Unknown:
+        return nullptr;
+    case RiRational::Found:
+        break;
+    }
+    return ri_wave_residues(n.get(), lc.get(), poles, b, bSign, x, onTheLine);
 }
 
 // Whether f (borrowed) is finite at each point of the list, where a
@@ -400,23 +429,20 @@ bool ri_log_terms(const alg_expr_node* s, const alg_expr_node* x, std::vector<Ri
 // integrals L_j of ln(x)^j·r(x). Null where r does not fall like x^-2, has
 // a pole on [0, inf) or poles that are not found exactly.
 alg_expr_node* ri_log_moment(const alg_expr_node* r, int k, const alg_expr_node* x) {
-    alg_expr_node* numerator = nullptr;
-    alg_expr_node* denominator = nullptr;
-    alg_extract_numerator_denominator(alg_comden(alg_copy(r)), &numerator, &denominator);
-    OwnedNode n(numerator), q(denominator);
-    if (alg_is_numeric_zero(n.get())) return alg_zero();
-    const int dn = alg_is_present(x, n.get()) ? alg_degree_max(n.get(), x) : 0;
-    const int dq = alg_is_present(x, q.get()) ? alg_degree_max(q.get(), x) : 0;
-    if (dq > kMaxDegree || dn < 0 || dq - dn < 2) return nullptr;
-    OwnedNodes c;
-    if (!ri_coefficients(q.get(), x, &c) || static_cast<int>(c.size()) != dq + 1) return nullptr;
+    OwnedNode n, lc;
     std::vector<RiPole> poles;
-    if (!ri_poles(q.get(), x, dq, &poles)) return nullptr;
+    switch (ri_rational_poles(r, x, 2, &n, &lc, &poles)) {
+    case RiRational::Zero:
+        return alg_zero();
+    case RiRational::Unknown:
+        return nullptr;
+    case RiRational::Found:
+        break;
+    }
     for (const RiPole& pole : poles) {
         const int side = ri_side(pole.p.get());
         if (side == 2 || (side == 0 && ri_sign(pole.p.get()) >= 0)) return nullptr;
     }
-    const alg_expr_node* lc = c.get(static_cast<size_t>(dq));
     OwnedNode twoPiI(ri_times(ri_times(alg_two(), alg_pi()), alg_i()));
     OwnedNodes moments;
     for (int j = 0; j <= k; ++j) {
@@ -425,12 +451,6 @@ alg_expr_node* ri_log_moment(const alg_expr_node* r, int k, const alg_expr_node*
         alg_expr_node* sum = alg_zero();
         for (size_t i = 0; i < poles.size(); ++i) {
             CASBreakCheck0();
-            alg_expr_node* rest = alg_copy(lc);
-            for (size_t l = 0; l < poles.size(); ++l) {
-                if (l == i) continue;
-                rest = ri_times(rest, ri_pow(alg_expression_minus_expression(alg_copy(x), alg_copy(poles[l].p.get())),
-                                             alg_from_long(poles[l].order)));
-            }
             // ln(z) - ln(p) + log(p), log(p) = ln|p| + i·arg(p): the
             // logarithm of a root of unity stays unevaluated, its argument
             // is found.
@@ -442,13 +462,10 @@ alg_expr_node* ri_log_moment(const alg_expr_node* r, int k, const alg_expr_node*
             alg_expr_node* log = ri_plus(alg_expression_minus_expression(alg_create_unary(TAG_LN, alg_copy(x)),
                                                                          alg_evaluate(alg_create_unary(TAG_LN, alg_copy(p)))),
                                          at);
-            alg_expr_node* g = ri_div(ri_times(alg_copy(n.get()), ri_pow(log, alg_from_long(j + 1))), rest);
-            for (int d = 1; d < poles[i].order; ++d) g = alg_derivative(g, x);
-            alg_simple_subst_and_eval(&g, x, poles[i].p.get());
             // As re + i·im: quotients of complex sums (the other poles'
             // differences) would hide the imaginary parts that cancel.
-            g = ex_cleaner_complex_expand(g);
-            sum = ri_plus(sum, ri_div(g, ri_factorial(poles[i].order - 1)));
+            sum = ri_plus(sum, ri_residue(ri_times(alg_copy(n.get()), ri_pow(log, alg_from_long(j + 1))), lc.get(), poles, i,
+                                          x, true));
         }
         alg_expr_node* rhs = ri_times(alg_minus_one(), sum);
         for (int l = 0; l < j; ++l) {
@@ -467,6 +484,42 @@ alg_expr_node* ri_log_moment(const alg_expr_node* r, int k, const alg_expr_node*
     return alg_copy(moments.get(static_cast<size_t>(k)));
 }
 
+// Whether f (borrowed) holds no symbol but x.
+bool ri_only_numbers(const alg_expr_node* f, const alg_expr_node* x) {
+    OwnedNode one(alg_one());
+    alg_expr_node* p = alg_copy(f);
+    alg_simple_subst(&p, x, one.get());
+    OwnedNode probe(p);
+    return !alg_type_is_present(probe.get(), TAG_SYMBOL);
+}
+
+// scale (consumed) times the real part of the integral total (consumed) of
+// a real integrand, simplified where that stays real; null where total is
+// an error or its imaginary part does not vanish.
+alg_expr_node* ri_real_value(alg_expr_node* total, alg_expr_node* scale) {
+    OwnedNode factor(scale);
+    if (alg_type_is_present(total, TAG_ERROR)) {
+        alg_delete(total);
+        return nullptr;
+    }
+    alg_expr_node* re = nullptr;
+    alg_expr_node* im = nullptr;
+    alg_meek_re_im(alg_expand(total), &re, &im);
+    OwnedNode real(alg_expand(re)), imaginary(im);
+    OwnedNode imRe, imIm;
+    if (!ri_parts(imaginary.get(), &imRe, &imIm) || !ri_tiny(imRe.get()) || !ri_tiny(imIm.get())) return nullptr;
+    if (alg_type_is_present2(real.get(), TAG_COMPLEX, TAG_ERROR)) return nullptr;
+    OwnedNode value(alg_evaluate(ri_times(factor.release(), real.release())));
+    // The simplified form where it stays real (it may gather sines and
+    // cosines back into complex exponentials).
+    alg_expr_node* simple = alg_simplify(alg_copy(value.get()));
+    if (alg_type_is_present2(simple, TAG_COMPLEX, TAG_ERROR)) {
+        alg_delete(simple);
+        return value.release();
+    }
+    return simple;
+}
+
 } // namespace
 
 alg_expr_node* alg_residue_line_integral(const alg_expr_node* node) {
@@ -477,37 +530,14 @@ alg_expr_node* alg_residue_line_integral(const alg_expr_node* node) {
     if (!lines || x->tag != TAG_SYMBOL || alg_type_is_present(f, TAG_COMPLEX)) return nullptr;
     if (!alg_type_is_present3(f, TAG_SIN, TAG_COS, TAG_E)) return nullptr;
     // Only x and numbers: a parameter's sign would decide the half plane.
-    OwnedNode probe(alg_copy(f));
-    OwnedNode one(alg_one());
-    {
-        alg_expr_node* p = probe.release();
-        alg_simple_subst(&p, x, one.get());
-        probe.reset(p);
-    }
-    if (alg_type_is_present(probe.get(), TAG_SYMBOL)) return nullptr;
+    if (!ri_only_numbers(f, x)) return nullptr;
     if ((lines == 1 || lines == -1) && !ri_even(f, x)) return nullptr;
     const int complexOk = get_complex_result_ok();
     set_complex_result_ok(1);
     ScopedRestore restore([complexOk] { set_complex_result_ok(complexOk); });
     OwnedNode total(ri_line_integral(f, x));
-    if (!total || alg_type_is_present(total.get(), TAG_ERROR)) return nullptr;
-    // A real integrand has a real integral: its imaginary part must vanish.
-    alg_expr_node* re = nullptr;
-    alg_expr_node* im = nullptr;
-    alg_meek_re_im(alg_expand(total.release()), &re, &im);
-    OwnedNode real(alg_expand(re)), imaginary(im);
-    OwnedNode imRe, imIm;
-    if (!ri_parts(imaginary.get(), &imRe, &imIm) || !ri_tiny(imRe.get()) || !ri_tiny(imIm.get())) return nullptr;
-    if (alg_type_is_present(real.get(), TAG_COMPLEX) || alg_type_is_present(real.get(), TAG_ERROR)) return nullptr;
-    OwnedNode value(alg_evaluate(ri_times(ri_div(alg_from_long(lines), alg_two()), real.release())));
-    // The simplified form where it stays real (it may gather sines and
-    // cosines back into complex exponentials).
-    alg_expr_node* simple = alg_simplify(alg_copy(value.get()));
-    if (alg_type_is_present2(simple, TAG_COMPLEX, TAG_ERROR)) {
-        alg_delete(simple);
-        return value.release();
-    }
-    return simple;
+    if (!total) return nullptr;
+    return ri_real_value(total.release(), ri_div(alg_from_long(lines), alg_two()));
 }
 
 alg_expr_node* alg_residue_log_integral(const alg_expr_node* node) {
@@ -522,14 +552,7 @@ alg_expr_node* alg_residue_log_integral(const alg_expr_node* node) {
     if (!sign || x->tag != TAG_SYMBOL || !alg_type_is_present(f, TAG_LN) || alg_type_is_present(f, TAG_COMPLEX))
         return nullptr;
     // Only x and numbers: the poles must be placed against the half line.
-    OwnedNode probe(alg_copy(f));
-    OwnedNode one(alg_one());
-    {
-        alg_expr_node* p = probe.release();
-        alg_simple_subst(&p, x, one.get());
-        probe.reset(p);
-    }
-    if (alg_type_is_present(probe.get(), TAG_SYMBOL)) return nullptr;
+    if (!ri_only_numbers(f, x)) return nullptr;
     OwnedNode expanded(alg_expand(alg_copy(f)));
     std::vector<RiLogTerm> terms;
     if (!expanded || !ri_log_terms(expanded.get(), x, &terms)) return nullptr;
@@ -545,20 +568,5 @@ alg_expr_node* alg_residue_log_integral(const alg_expr_node* node) {
         if (!v) return nullptr;
         total.reset(ri_plus(total.release(), v));
     }
-    if (alg_type_is_present(total.get(), TAG_ERROR)) return nullptr;
-    // A real integrand has a real integral: its imaginary part must vanish.
-    alg_expr_node* re = nullptr;
-    alg_expr_node* im = nullptr;
-    alg_meek_re_im(alg_expand(total.release()), &re, &im);
-    OwnedNode real(alg_expand(re)), imaginary(im);
-    OwnedNode imRe, imIm;
-    if (!ri_parts(imaginary.get(), &imRe, &imIm) || !ri_tiny(imRe.get()) || !ri_tiny(imIm.get())) return nullptr;
-    if (alg_type_is_present2(real.get(), TAG_COMPLEX, TAG_ERROR)) return nullptr;
-    OwnedNode value(alg_evaluate(ri_times(alg_from_long(sign), real.release())));
-    alg_expr_node* simple = alg_simplify(alg_copy(value.get()));
-    if (alg_type_is_present2(simple, TAG_COMPLEX, TAG_ERROR)) {
-        alg_delete(simple);
-        return value.release();
-    }
-    return simple;
+    return ri_real_value(total.release(), alg_from_long(sign));
 }

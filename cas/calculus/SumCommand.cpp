@@ -10,11 +10,13 @@
 #include "cas/algebra/Expansion.h"
 #include "cas/algebra/ExpressionCompare.h"
 #include "cas/algebra/NumeratorDenominator.h"
+#include "cas/algebra/RewriteWalk.h"
 #include "cas/algebra/Simplify.h"
 #include "cas/algebra/TrigConversions.h"
 #include "cas/calculus/GeometricSums.h"
 #include "cas/calculus/Gosper.h"
 #include "cas/calculus/LimitEngine.h"
+#include "cas/calculus/LimitMain.h"
 #include "cas/calculus/PolynomialTest.h"
 #include "cas/calculus/KnownSeries.h"
 #include "cas/kernel/AlgebraSystem.h"
@@ -28,6 +30,7 @@
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/NumberTower.h"
+#include "cas/kernel/OwnedNode.h"
 #include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/Tags.h"
 #include "cas/kernel/TreeQueries.h"
@@ -551,6 +554,100 @@ bool su_is_relation(const alg_expr_node* e) {
 
 } // namespace
 
+// The limit of the term f (borrowed) as n tends to +infinity where it is a
+// real number or a signed infinity; null otherwise.
+alg_expr_node* su_term_limit(const alg_expr_node* f, const alg_expr_node* n) {
+    alg_expr_node* node = alg_create_tagged(TAG_LIM, 0);
+    alg_append(node, alg_copy(f));
+    alg_append(node, alg_copy(n));
+    alg_append(node, alg_infinity());
+    alg_expr_node* l = alg_limit_main(node);
+    if (l && (alg_is_infinity(l) || alg_is_minus_infinity(l))) return l;
+    if (!l || alg_type_is_present3(l, TAG_LIM, TAG_ERROR, TAG_INFINITY) || alg_contains_var(l, n) ||
+        alg_is_explicitly_complex(l) || alg_type_is_present(l, TAG_SYMBOL)) {
+        alg_delete(l);
+        return nullptr;
+    }
+    return l;
+}
+
+// f (borrowed) with each power b^(-c*n) of a positive number b and a
+// negative number -c written (1/b)^(c*n), the form the known series read:
+// 1/(2^n*n) is ln(2) as (1/2)^n/n is. *changed tells whether one was.
+alg_expr_node* su_reciprocal_bases(const alg_expr_node* f, const alg_expr_node* n, bool* changed) {
+    if (alg_is_leaf(f) || !alg_contains_var(f, n)) return alg_copy(f);
+    if (f->tag == TAG_POWER && f->count == 2 && (f->first->tag == TAG_INTEGER || f->first->tag == TAG_RATIONAL) &&
+        !alg_is_numeric_zero(f->first) && !alg_is_numeric_one(f->first)) {
+        const alg_expr_node* e = alg_operand(f, 2);
+        const alg_expr_node* c = e->tag == TAG_TIMES && e->count == 2 ? e->first : nullptr;
+        const bool whole = c && c->tag == TAG_INTEGER && alg_are_same(alg_operand(e, 2), n);
+        // b^(-k*n) = (b^-k)^n for a whole k, of any sign of b; else b > 0.
+        if (c && (c->tag == TAG_INTEGER || c->tag == TAG_RATIONAL) && alg_numeric_is_minus(c) &&
+            (whole || alg_numeric_sign(f->first) == 1)) {
+            *changed = true;
+            if (whole)
+                return alg_create_binary_nonnumber(TAG_POWER, alg_expression_to_power(alg_copy(f->first), alg_copy(c)),
+                                                   alg_copy(n));
+            alg_expr_node* base = alg_expression_divided_by_expression(alg_one(), alg_copy(f->first));
+            return alg_create_binary_nonnumber(
+                TAG_POWER, base, alg_expression_times_expression(alg_minus_one(), alg_copy(e)));
+        }
+    }
+    alg_expr_node* r = alg_copy(f);
+    for (int i = 1; i <= r->count; ++i) {
+        alg_expr_node** slot = rw_slot(r, i);
+        alg_expr_node* u = su_reciprocal_bases(*slot, n, changed);
+        alg_delete(*slot);
+        *slot = u;
+    }
+    return r;
+}
+
+// What the rules leave of a sum from the integer a to +infinity (f, n, a
+// borrowed): the sum of f(n + a) from 0, where the known series are
+// written (the terms (-1)^(n+1)/(2n-1) from 1 are (-1)^n/(2n+1) from 0),
+// then the test of the terms: terms that tend to a number other than 0 or
+// to an infinity make the sum diverge to the infinity of their sign (n/(n+1)
+// and sqrt(n) stayed unevaluated). Null where neither decides.
+alg_expr_node* su_infinite_sum_fallbacks(const alg_expr_node* f, const alg_expr_node* n, const alg_expr_node* a) {
+    if (a->tag != TAG_INTEGER || !alg_contains_var(f, n)) return nullptr;
+    OwnedNode infinity(alg_infinity());
+    if (alg_has_integer_singularity_between(f, n, a, infinity.get())) return nullptr;
+    {
+        bool changed = false;
+        alg_expr_node* g = su_reciprocal_bases(f, n, &changed);
+        if (changed) {
+            unsigned status = 0;
+            alg_expr_node* r = alg_sum(g, alg_copy(n), alg_copy(a), alg_infinity(), &status, 0);
+            if (!status && !alg_sum_is_failure(r) && r && r->tag != TAG_ERROR) return r;
+            alg_delete(r);
+        } else {
+            alg_delete(g);
+        }
+    }
+    if (!alg_is_numeric_zero(a)) {
+        alg_expr_node* at = alg_expression_plus_expression(alg_copy(n), alg_copy(a));
+        alg_expr_node* g = alg_copy(f);
+        alg_simple_subst_and_eval(&g, n, at);
+        alg_delete(at);
+        unsigned status = 0;
+        alg_expr_node* r = alg_sum(g, alg_copy(n), alg_zero(), alg_infinity(), &status, 0);
+        if (!status && !alg_sum_is_failure(r) && r && r->tag != TAG_ERROR) return r;
+        alg_delete(r);
+    }
+    OwnedNode l(su_term_limit(f, n));
+    if (!l) return nullptr;
+    if (alg_is_infinity(l.get())) return alg_infinity();
+    if (alg_is_minus_infinity(l.get())) return alg_minus_infinity();
+    OwnedNode v(alg_approximate(alg_copy(l.get())));
+    if (!v || (v->tag != TAG_INTEGER && v->tag != TAG_RATIONAL && v->tag != TAG_REAL) || alg_is_numeric_zero(l.get()))
+        return nullptr;
+    const int sign = alg_numeric_sign(v.get());
+    if (sign == 1) return alg_infinity();
+    if (sign == -1) return alg_minus_infinity();
+    return nullptr;
+}
+
 alg_expr_node* alg_sum_top(alg_expr_node* node) { return alg_sum_main(node); }
 
 alg_expr_node* alg_sum_main(alg_expr_node* node) {
@@ -628,7 +725,8 @@ alg_expr_node* alg_sum_main(alg_expr_node* node) {
             return r;
         }
         alg_delete(r);
-        return node;
+        r = su_plus_infinity(b) ? su_infinite_sum_fallbacks(node->first, n, a) : nullptr;
+        if (!r) return node;
     }
     alg_delete(node);
     r = alg_partial_comden(r);

@@ -201,6 +201,24 @@ void ra_sort_unique(std::vector<alg_expr_node*>& values) {
     values.swap(out);
 }
 
+// general = c0 + c1*k with numeric c0 and c1 (c1 NAN when k is absent).
+bool ra_linear_in(const alg_expr_node* general, const alg_expr_node* k, double* c0, double* c1) {
+    alg_expr_node* list = alg_coefficient_list(alg_copy(general), k);
+    *c0 = 0;
+    *c1 = NAN;
+    bool linear = list->tag == TAG_LIST;
+    for (int i = 1; linear && i <= list->count; ++i) {
+        const alg_expr_node* pair = alg_operand(list, i);
+        const alg_expr_node* coefficient = alg_operand(pair, 2);
+        if (alg_type_is_present(coefficient, TAG_SYMBOL) || coefficient->tag == TAG_SYMBOL) linear = false;
+        else if (alg_is_numeric_one(pair->first)) *c1 = ra_double(coefficient);
+        else if (alg_is_numeric_zero(pair->first)) *c0 = ra_double(coefficient);
+        else linear = false;
+    }
+    alg_delete(list);
+    return linear;
+}
+
 } // namespace
 
 int alg_family_members(const alg_expr_node* family, double lo, double hi, int maxCount,
@@ -210,18 +228,8 @@ int alg_family_members(const alg_expr_node* family, double lo, double hi, int ma
     alg_subst_const_to_sym(&general, k);
     int answer = 0;
     if (!alg_type_is_present(general, TAG_CONSTN)) {
-        alg_expr_node* list = alg_coefficient_list(alg_copy(general), k);
         double c0 = 0, c1 = NAN;
-        bool linear = list->tag == TAG_LIST;
-        for (int i = 1; linear && i <= list->count; ++i) {
-            const alg_expr_node* pair = alg_operand(list, i);
-            const alg_expr_node* coefficient = alg_operand(pair, 2);
-            if (alg_type_is_present(coefficient, TAG_SYMBOL) || coefficient->tag == TAG_SYMBOL) linear = false;
-            else if (alg_is_numeric_one(pair->first)) c1 = ra_double(coefficient);
-            else if (alg_is_numeric_zero(pair->first)) c0 = ra_double(coefficient);
-            else linear = false;
-        }
-        alg_delete(list);
+        const bool linear = ra_linear_in(general, k, &c0, &c1);
         const double a = (lo - c0) / c1, b = (hi - c0) / c1;
         if (linear && std::isfinite(a) && std::isfinite(b) && c1 != 0) {
             // The integers between the parameter's bounds (what
@@ -432,4 +440,121 @@ alg_expr_node* alg_rangeapp_with_condition(const alg_expr_node* e, const alg_exp
         return alg_create_error_node(kRaNoSolution);
     }
     return alg_compute_numeric_flag(kept);
+}
+
+namespace {
+
+// The two ends of a range on x: an and of a lower and an upper bound, or a
+// chain a < x < b (read (a < x) < b). False for any other form.
+bool ra_range_ends(const alg_expr_node* r, const alg_expr_node* x, const alg_expr_node* ends[2], bool strict[2]) {
+    if (!r || r->count != 2) return false;
+    ends[0] = ends[1] = nullptr;
+    const alg_expr_node* b = nullptr;
+    bool st = false;
+    if (r->tag == TAG_AND) {
+        for (int i = 1; i <= 2; ++i) {
+            const int kind = ra_bound_of(alg_operand(r, i), x, &b, &st);
+            if (kind == 0 || ends[kind - 1]) return false;
+            ends[kind - 1] = b;
+            strict[kind - 1] = st;
+        }
+        return true;
+    }
+    if (!tag_is_inequality(r->tag) || !tag_is_inequality(r->first->tag) || r->first->count != 2 ||
+        !alg_are_same(alg_operand(r->first, 2), x))
+        return false;
+    const int inner = ra_bound_of(r->first, x, &b, &st);
+    if (inner == 0) return false;
+    ends[inner - 1] = b;
+    strict[inner - 1] = st;
+    // The outer relation x REL b: < and <= give an upper bound.
+    const bool upper = r->tag == TAG_LESS || r->tag == TAG_LESS_EQUAL;
+    if (ends[upper ? 1 : 0]) return false;
+    ends[upper ? 1 : 0] = alg_operand(r, 2);
+    strict[upper ? 1 : 0] = r->tag == TAG_LESS || r->tag == TAG_GREATER;
+    return true;
+}
+
+// end with every constn parameter replaced by k (a new tree).
+alg_expr_node* ra_general(const alg_expr_node* end, const alg_expr_node* k) {
+    alg_expr_node* g = alg_copy(end);
+    while (alg_subst_const_to_sym(&g, k)) {
+    }
+    return g;
+}
+
+alg_expr_node* ra_member(const alg_expr_node* general, const alg_expr_node* k, double n) {
+    alg_expr_node* member = alg_copy(general);
+    alg_expr_node* integer = alg_from_long(static_cast<int32_t>(n));
+    alg_simple_subst(&member, k, integer);
+    alg_delete(integer);
+    return alg_evaluate(member);
+}
+
+// The range lo..hi of x, cut to the member's ends a..b: appended to out
+// (a range, or x = v where it closes to one point), nothing when they do
+// not meet. False when an order cannot be decided.
+bool ra_cut(alg_expr_node* out, const alg_expr_node* x, const alg_expr_node* a, bool sa, const alg_expr_node* b, bool sb,
+            const alg_expr_node* lo, bool slo, const alg_expr_node* hi, bool shi) {
+    const int ca = ra_compare(a, lo), cb = ra_compare(b, hi);
+    if (ca == 3 || cb == 3) return false;
+    const alg_expr_node* L = ca == 1 ? a : lo;
+    const bool sL = ca == 1 ? sa : ca == 2 ? slo : (sa || slo);
+    const alg_expr_node* U = cb == 2 ? b : hi;
+    const bool sU = cb == 2 ? sb : cb == 1 ? shi : (sb || shi);
+    const int c = ra_compare(L, U);
+    if (c == 3) return false;
+    if (c == 2) {
+        alg_expr_node* lower = alg_create_binary(sL ? TAG_LESS : TAG_LESS_EQUAL, alg_copy(L), alg_copy(x));
+        alg_append(out, alg_create_binary(sU ? TAG_LESS : TAG_LESS_EQUAL, lower, alg_copy(U)));
+    } else if (c == 0 && !sL && !sU) {
+        alg_append(out, alg_create_binary(TAG_EQUAL, alg_copy(x), alg_copy(L)));
+    }
+    return true;
+}
+
+} // namespace
+
+alg_expr_node* alg_rangeapp_interval_with_condition(const alg_expr_node* e, const alg_expr_node* condition) {
+    if (condition->tag != TAG_AND || condition->count != 2 || !alg_type_is_present(e, TAG_CONSTN) ||
+        !alg_has_one_constn(e))
+        return nullptr;
+    const alg_expr_node* x = nullptr;
+    for (const alg_expr_node* r : {condition->first, alg_operand(condition, 2)}) {
+        if (!tag_is_inequality(r->tag) || r->count != 2) return nullptr;
+        if (r->first->tag == TAG_SYMBOL) x = r->first;
+        else if (alg_operand(r, 2)->tag == TAG_SYMBOL) x = alg_operand(r, 2);
+    }
+    if (!x) return nullptr;
+    const alg_expr_node* range[2];
+    bool rangeStrict[2];
+    const alg_expr_node* ends[2];
+    bool strict[2];
+    if (!ra_range_ends(condition, x, range, rangeStrict) || !ra_range_ends(e, x, ends, strict)) return nullptr;
+    OwnedNode lo(ra_bound(range[0])), hi(ra_bound(range[1]));
+    if (!lo || !hi || alg_is_real_infinity(lo.get()) || alg_is_real_infinity(hi.get())) return nullptr;
+    // Both ends move with the parameter, by one period per step.
+    OwnedNode k(exCreateSymbol("MinValue"));
+    OwnedNode a(ra_general(ends[0], k.get())), b(ra_general(ends[1], k.get()));
+    double a0, a1, b0, b1;
+    if (!ra_linear_in(a.get(), k.get(), &a0, &a1) || !ra_linear_in(b.get(), k.get(), &b0, &b1)) return nullptr;
+    if (!std::isfinite(a1) || !std::isfinite(b1) || a1 == 0 || std::fabs(a1 - b1) > 1e-9 * std::fabs(a1)) return nullptr;
+    const double l = ra_double(lo.get()), h = ra_double(hi.get());
+    if (!std::isfinite(l) || !std::isfinite(h)) return nullptr;
+    // The member n meets lo..hi when a(n) <= hi and b(n) >= lo; one integer
+    // of slack on each side, the exact comparisons decide.
+    const double u = (h - a0) / a1, v = (l - b0) / b1;
+    const double first = std::floor(std::min(u, v)) - 1, last = std::ceil(std::max(u, v)) + 1;
+    if (!(last - first < kRaMaxMembers)) return nullptr;
+    OwnedNode out(alg_create_tagged(TAG_LIST, 0));
+    for (double n = first; n <= last; ++n) {
+        CASBreakCheck0();
+        OwnedNode an(ra_member(a.get(), k.get(), n)), bn(ra_member(b.get(), k.get(), n));
+        if (!ra_cut(out.get(), x, an.get(), strict[0], bn.get(), strict[1], lo.get(), rangeStrict[0], hi.get(),
+                    rangeStrict[1]))
+            return nullptr;
+    }
+    if (out->count == 0) return alg_create_error_node(kRaNoSolution);
+    if (out->count == 1) return alg_extract_first(out.release());
+    return out.release();
 }

@@ -20,6 +20,13 @@ alg_expr_node* alg_rangeapp_main(alg_expr_node* node);
 // range, a strict bound leaving out a solution equal to it; error 18 when
 // none is left. Null when the step does not apply. Arguments borrowed.
 alg_expr_node* alg_rangeapp_with_condition(const alg_expr_node* e, const alg_expr_node* condition);
+// The same step for a periodic range of x (an and of a lower and an upper
+// bound, or a chain, both ends linear in one constn parameter) under such a
+// condition with numeric bounds: the members' ranges cut to the condition,
+// in order (one range as it stands, several in a list, x = v where a range
+// closes to a point); error 18 when none meets it. Null when the step does
+// not apply. Arguments borrowed.
+alg_expr_node* alg_rangeapp_interval_with_condition(const alg_expr_node* e, const alg_expr_node* condition);
 // The members of a periodic family (a value holding one constn parameter,
 // linear in it) for the integers from one below to one above where the
 // family meets lo and hi (either order): each evaluated and handed to

@@ -803,7 +803,9 @@ alg_expr_node* alg_evalat_main(alg_expr_node* w) {
         alg_delete(e);
         return alg_delete_and_error(cond, 43);
     }
-    if (alg_expr_node* ranged = alg_rangeapp_with_condition(e, cond)) {
+    alg_expr_node* ranged = alg_rangeapp_with_condition(e, cond);
+    if (!ranged) ranged = alg_rangeapp_interval_with_condition(e, cond);
+    if (ranged) {
         alg_delete(e);
         alg_delete(cond);
         return ranged;

@@ -9,6 +9,7 @@
 #include "numbers/obcd.h"
 
 struct alg_expr_node;
+struct LimitScaleMemo;
 
 constexpr int CAS_HEAP_BIN_COUNT = 63;
 constexpr int CAS_HEAP_LIVE_WORDS = 1048576 / 8 / 64;  // one bit per 8-byte granule
@@ -235,6 +236,9 @@ struct CasCalculusState {
     // The nesting of l'Hospital's check that its quotient is still 0/0 or
     // inf/inf (LimitProducts).
     uint8_t limit_lhospital_sides;
+    // The limits the growth-scale method took through the whole driver
+    // during the outermost limit (LimitGrowthScales); null outside one.
+    LimitScaleMemo* limit_scale_memo;
     // Limit attempts refused for the depth limit, counted up (never reset):
     // a limit that failed while it rose may exist after all.
     unsigned limit_depth_stops;

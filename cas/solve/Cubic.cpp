@@ -136,8 +136,11 @@ alg_expr_node* alg_factor_qubic(alg_expr_node* p, const alg_expr_node* k, int ty
     alg_delete(cl);
 
     alg_expr_node* E;
-    if (type == 0 && !hasAbs) {
-        // Real radicands take their real cube roots here.
+    if (!hasAbs) {
+        // Real radicands take their real cube roots here, in every mode:
+        // inside the solve the principal root of a negative radicand is
+        // complex ((-80)^(1/3) of x^3 - 5x^2 + 5x + 5), and the real root
+        // made of it was dropped as complex.
         const int saved = get_complex_result_ok();
         ScopedRestore back([saved] { set_complex_result_ok(saved); });
         set_complex_result_ok(0);
@@ -150,7 +153,7 @@ alg_expr_node* alg_factor_qubic(alg_expr_node* p, const alg_expr_node* k, int ty
         E = alg_ignore_abs(E);
         if (ignored_abs()) E = alg_evaluate(E);
     }
-    if (type == 0 && !hasAbs && alg_get_first_error(E)) {
+    if (!hasAbs && alg_get_first_error(E)) {
         alg_delete(E);
         const int saved = get_complex_result_ok();
         ScopedRestore back([saved] { set_complex_result_ok(saved); });

@@ -302,8 +302,16 @@ alg_expr_node* alg_solve_inequality(alg_expr_node* rel, const alg_expr_node* x) 
         // the families of sin(x) = 0 into one of period pi, whose chart
         // gives wrong intervals or none.
         const int shared = solve_shared_constn();
-        ScopedRestore back([shared] { set_solve_shared_constn(shared); });
+        // The conditions after "|" apply to the intervals afterwards; the
+        // critical points are all the zeros and poles (under conditions the
+        // answer check keeps a point sin(x) + cos(x) = 0 does not have).
+        const int conditioned = solve_conditions_active();
+        ScopedRestore back([shared, conditioned] {
+            set_solve_shared_constn(shared);
+            set_solve_conditions_active(conditioned);
+        });
         set_solve_shared_constn(1);
+        set_solve_conditions_active(0);
         alg_add_domain_for_inequality(N, x, &domain);
         // A polynomial numerator is never infinite.
         P = alg_is_polynomial(N, x) ? alg_create_tagged(TAG_LIST, 0)

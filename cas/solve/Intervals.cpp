@@ -75,6 +75,43 @@ const alg_expr_node* iv_numeric_side(const alg_expr_node* r) {
     return nullptr;
 }
 
+// The ends of a range of zeros (x <= 2, -3 <= x <= 2, or an and of two
+// such relations, bounds free of symbols) as equations x = end appended
+// to ends: the relation can change only there. False for anything else.
+bool iv_range_ends(const alg_expr_node* a, const alg_expr_node* x, Items& ends) {
+    if (!a || a->count != 2) return false;
+    if (a->tag == TAG_AND) {
+        Items both;
+        if (!iv_range_ends(a->first, x, both) || !iv_range_ends(a->rest->operand, x, both)) {
+            for (alg_expr_node* e : both) alg_delete(e);
+            return false;
+        }
+        for (alg_expr_node* e : both) ends.push_back(e);
+        return true;
+    }
+    if (!tag_is_inequality(a->tag)) return false;
+    const alg_expr_node* l = a->first;
+    const alg_expr_node* r = a->rest->operand;
+    if (tag_is_inequality(l->tag) && l->count == 2 && alg_are_same(l->rest->operand, x)) {
+        // A chain a < x < b reads (a < x) < b.
+        Items both;
+        if (!iv_range_ends(l, x, both)) return false;
+        alg_expr_node* upper = alg_create_binary(a->tag, alg_copy(x), alg_copy(r));
+        const bool ok = iv_range_ends(upper, x, both);
+        alg_delete(upper);
+        if (!ok) {
+            for (alg_expr_node* e : both) alg_delete(e);
+            return false;
+        }
+        for (alg_expr_node* e : both) ends.push_back(e);
+        return true;
+    }
+    const alg_expr_node* end = alg_are_same(l, x) ? r : alg_are_same(r, x) ? l : nullptr;
+    if (!end || iv_numeric_side(a) != end || !alg_is_numeric_flag(end)) return false;
+    ends.push_back(alg_create_binary(TAG_EQUAL, alg_copy(x), alg_copy(end)));
+    return true;
+}
+
 } // namespace
 
 int alg_solution_orderable(const alg_expr_node* answer, const alg_expr_node* x) {
@@ -118,7 +155,15 @@ alg_expr_node* set_constn1(const alg_expr_node* record) {
 alg_expr_node* alg_prepare_solutions_for_ordering(alg_expr_node* answers, const alg_expr_node* x, int* stop) {
     *stop = 0;
     Items records;
-    Items items = iv_is_list(answers) ? opvec::take(answers) : Items{answers};
+    Items given = iv_is_list(answers) ? opvec::take(answers) : Items{answers};
+    Items items;
+    for (alg_expr_node* a : given) {
+        if (alg_solution_orderable(a, x) || !iv_range_ends(a, x, items)) {
+            items.push_back(a);
+            continue;
+        }
+        alg_delete(a);
+    }
     for (alg_expr_node* a : items) {
         if (*stop) {
             alg_delete(a);
@@ -304,14 +349,15 @@ int alg_add_end_interval(alg_expr_node** answers, const alg_expr_node* record, c
         alg_delete(w);
         if (holds != -1) break;
     }
+    // Zero at every test point: the expression vanishes on the whole ray
+    // (|x - 2| - |x + 3| = 5 for x <= -3), where only <= and >= hold.
+    if (holds == -1 && iv_inclusive_tag(relation->tag) && !iv_has_constn(iv_value(record))) holds = 1;
     if (holds != 1) return 0;
-    if (iv_has_constn(iv_value(record))) {
-        // A periodic point: no end interval unless the other side fails.
-        alg_expr_node* w = alg_set_delta_value(iv_numeric_value(record), 0, !left);
-        const int other = alg_inequality_holds(relation, x, w);
-        alg_delete(w);
-        if (other != 1) return 1;
-    }
+    // A periodic point: the chart spans two periods, so its middle
+    // intervals already give every interval, and one reaching to infinity
+    // would be wrong (cos(x) < 1 gave x < 2*pi*n, which holds x = 0 for
+    // n = 1).
+    if (iv_has_constn(iv_value(record))) return 1;
     alg_append(*answers, alg_end_interval(alg_copy(iv_value(record)), x, left, inclusive));
     return 1;
 }
@@ -325,11 +371,20 @@ int alg_add_middle_interval(alg_expr_node** answers, const alg_expr_node* a, con
     const int inclusiveB = mb == 1 ? 0 : mb == 0 ? 1 : both;
     alg_expr_node* mid = alg_approximate(alg_expression_divided_by_expression(
         alg_expression_plus_expression(alg_copy(iv_numeric_value(a)), alg_copy(iv_numeric_value(b))), alg_from_long(2)));
-    if (mid->tag == TAG_ERROR || alg_inequality_holds(relation, x, mid) != 1) {
-        alg_delete(mid);
-        return 0;
-    }
+    int holds = mid->tag == TAG_ERROR ? 0 : alg_inequality_holds(relation, x, mid);
     alg_delete(mid);
+    if (holds == -1 && both && !iv_has_constn(iv_value(a)) && !iv_has_constn(iv_value(b))) {
+        // Zero at the midpoint: where it is zero at a third of the way as
+        // well, the expression vanishes between the two points (|x - 2| +
+        // |x + 3| = 5 on -3 <= x <= 2), and <= and >= hold there.
+        alg_expr_node* third = alg_approximate(alg_expression_divided_by_expression(
+            alg_expression_plus_expression(alg_expression_times_expression(alg_from_long(2), alg_copy(iv_numeric_value(a))),
+                                           alg_copy(iv_numeric_value(b))),
+            alg_from_long(3)));
+        holds = third->tag == TAG_ERROR ? 0 : alg_inequality_holds(relation, x, third) == -1 ? 1 : 0;
+        alg_delete(third);
+    }
+    if (holds != 1) return 0;
     alg_append(*answers, alg_middle_interval(alg_copy(iv_value(a)), alg_copy(iv_value(b)), x, inclusiveA, inclusiveB));
     return 1;
 }

@@ -34,6 +34,10 @@ constexpr int kPointSumLimit = 500;
 // factors is taken, and lifts tried before the search gives up.
 constexpr int kPointsCompared = 3;
 constexpr int kLiftLimit = 4096;
+// Good points come among the first few; where none does (every image
+// overflows or loses its degree), the sums up to kPointSumLimit in four
+// variables are millions of points: a limit at infinity waited minutes.
+constexpr int kMaxPointsTried = 1000;
 constexpr size_t kMaxSplitFactors = 62;
 // The lifting primes, the largest below 2^15, and the power of them
 // lifted to (the largest below 2^62).
@@ -259,9 +263,11 @@ bool alg_mvf_clc_good_homomorphism(const Poly& f, const std::vector<int64_t>& po
 // of their sums; false when none is found.
 bool mvf_choose_image(const Poly& f, int others, Image* best) {
     int found = 0;
+    int tried = 0;
     std::vector<int64_t> point = make_homomorphism_all_ones(others);
-    for (int s = others; s <= kPointSumLimit; alg_mvh_new_evaluation_points(point, others, &s)) {
+    for (int s = others; s <= kPointSumLimit && tried < kMaxPointsTried; alg_mvh_new_evaluation_points(point, others, &s)) {
         CASBreakCheck0();
+        ++tried;
         Image image;
         if (!alg_mvf_clc_good_homomorphism(f, point, &image)) continue;
         if (!found || image.factors.size() < best->factors.size()) *best = image;

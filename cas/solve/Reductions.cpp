@@ -17,9 +17,11 @@
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/kernel/OwnedNode.h"
 #include "cas/kernel/Protection.h"
 #include "cas/kernel/RuleFlags.h"
 #include "cas/kernel/TreeQueries.h"
+#include "cas/solve/Connectives.h"
 #include "cas/solve/Inequalities.h"
 #include "cas/solve/Inversion.h"
 #include "cas/solve/LogExpEquations.h"
@@ -146,6 +148,41 @@ bool rd_condition_allows(const alg_expr_node* condition, const alg_expr_node* x,
     return allows;
 }
 
+// An inequality whose one side is x solved for x, by itself a single
+// relation (the sign condition of a branch that holds identically, as
+// x - 2 <= 0); null otherwise.
+alg_expr_node* rd_solved_range(const alg_expr_node* r, const alg_expr_node* x) {
+    if (!tag_is_inequality(r->tag) || r->count != 2 || alg_is_present(x, r->rest->operand)) return nullptr;
+    alg_expr_node* solved = alg_solve_inequality(alg_copy(r), x);
+    if (rd_is_list(solved) && solved->count == 1 && tag_is_inequality(solved->first->tag) && solved->first->count == 2 &&
+        alg_are_same(solved->first->first, x) && !alg_is_present(x, solved->first->rest->operand))
+        return alg_extract_first(solved);
+    alg_delete(solved);
+    return nullptr;
+}
+
+// A range answer of a case (an inequality solved for x, consumed) joined
+// with the case's sign condition solved for x; null when they have no
+// point in common. Kept as it stands when the condition cannot be solved.
+alg_expr_node* rd_range_under_condition(alg_expr_node* r, const alg_expr_node* condition, const alg_expr_node* x) {
+    if (!alg_is_present(x, condition)) return r;
+    alg_expr_node* solved = alg_solve_inequality(alg_copy(condition), x);
+    if (!rd_is_list(solved) || solved->count != 1 || !alg_is_eqn_type(solved->first) ||
+        !alg_are_same(solved->first->first, x)) {
+        const bool none = rd_is_list(solved) && solved->count == 0;
+        alg_delete(solved);
+        if (!none) return r;
+        alg_delete(r);
+        return nullptr;
+    }
+    alg_expr_node* joined = alg_apply_and_nosol(r, alg_extract_first(solved));
+    if (joined->tag == TAG_FALSE || joined->tag == TAG_ERROR) {
+        alg_delete(joined);
+        return nullptr;
+    }
+    return joined;
+}
+
 // One sign case and(equation, condition): its answers that keep the
 // condition go to the solutions; when none is taken, or an unsolved form
 // came back, the case's equation goes on to pending.
@@ -161,9 +198,15 @@ void rd_solve_case(const alg_expr_node* c, const alg_expr_node* x, alg_expr_node
                 alg_append(*solutions, alg_copy(a));
                 ++taken;
             }
-        } else if (alg_is_eqn_type(a) && alg_are_same(a->first, x)) {
-            alg_append(*solutions, alg_copy(a));
-            ++taken;
+        } else if (alg_expr_node* range = alg_is_eqn_type(a) && alg_are_same(a->first, x) ? alg_copy(a)
+                                                                                        : rd_solved_range(a, x)) {
+            // A range of answers holds only where the case's sign does:
+            // |x - 2| + x - 2 = 0 gives x - 2 <= 0, but under x + 3 >= 0
+            // only -3 <= x <= 2 is left.
+            if (alg_expr_node* kept = rd_range_under_condition(range, condition, x)) {
+                alg_append(*solutions, kept);
+                ++taken;
+            }
         } else if (a->tag != TAG_ERROR && !alg_type_is_present(a, TAG_ERROR)) {
             unsolved = true;
         }
@@ -581,7 +624,21 @@ void alg_reduce_transcendentals(alg_expr_node* eq, const alg_expr_node* x, alg_e
     if (check_try_reduce_abs(V)) {
         const bool integrationConstant = alg_type_is_present(eq, TAG_CONST);
         alg_expr_node* cases = alg_create_tagged(TAG_LIST, 0);
+        const int before = (*solutions)->count;
         alg_reduce_abs(alg_copy(eq), 0, &cases, V, nonpolynomial, solutions, pending);
+        // A branch that holds identically answers its sign condition, as
+        // x - 4 >= 0 for |x - 4| = x - 4: solved for x, so that the sign
+        // chart of an inequality can read its ends.
+        if ((*solutions)->count > before) {
+            Items all = opvec::take(*solutions);
+            for (size_t i = static_cast<size_t>(before); i < all.size(); ++i) {
+                alg_expr_node* range = alg_are_same(all[i]->first, x) ? nullptr : rd_solved_range(all[i], x);
+                if (!range) continue;
+                alg_delete(all[i]);
+                all[i] = range;
+            }
+            *solutions = opvec::make_list(all);
+        }
         if (*nonpolynomial)
             for (alg_expr_node* c : opvec::operands(cases)) {
                 if (integrationConstant) alg_append(*pending, alg_copy(c->first));

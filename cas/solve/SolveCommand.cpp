@@ -24,6 +24,7 @@
 #include "cas/solve/Inequalities.h"
 #include "cas/solve/NumericFallback.h"
 #include "cas/solve/PeriodicAnswers.h"
+#include "cas/solve/RangePieces.h"
 #include "cas/solve/Solve.h"
 #include "cas/solve/SolveFlags.h"
 #include "cas/solve/SolveTop.h"
@@ -80,9 +81,12 @@ alg_expr_node* sc_attach_conditions(alg_expr_node* e, const alg_expr_node* condi
 }
 
 // An answer g of one equation under the conditions: what the with-operator
-// leaves of it goes to A (a list checked against E first).
+// leaves of it goes to A (a list checked against E first). The members of
+// an inequality's periodic answer in the range hold as they are: the check
+// of E = 0 would reject a point such as x = 3*pi/2 of sin(x) <= -1, and
+// ranges are no roots to check.
 void sc_answer_under_conditions(alg_expr_node* A, alg_expr_node* g, const alg_expr_node* conditions,
-                                const alg_expr_node* E, const alg_expr_node* x) {
+                                const alg_expr_node* E, const alg_expr_node* x, bool inequality) {
     alg_expr_node* f = sc_with(g, conditions);
     if (sc_ruled_out(f)) {
         alg_delete(f);
@@ -102,6 +106,11 @@ void sc_answer_under_conditions(alg_expr_node* A, alg_expr_node* g, const alg_ex
     alg_delete(g);
     if (f->tag != TAG_LIST) {
         alg_append(A, f);
+        return;
+    }
+    if (inequality) {
+        while (f->count) alg_append(A, alg_list_pop(f));
+        alg_delete(f);
         return;
     }
     f = alg_check_answers(alg_copy(E), x, f, alg_create_tagged(TAG_LIST, 0), 1);
@@ -400,7 +409,7 @@ alg_expr_node* alg_solve_main(alg_expr_node* node, int* flag) {
                 // Two families can give one value inside the range
                 // (cos(2x) = cos(x) has x = 0 from 2*n*pi and from
                 // 2*pi*n/3): it is shown once.
-                sc_answer_under_conditions(A, g, conditions, E, x);
+                sc_answer_under_conditions(A, g, conditions, E, x, sc_is_inequality_tag(relation));
                 if (equation) A = sc_remove_doubles_keep(A);
                 continue;
             }
@@ -476,6 +485,9 @@ alg_expr_node* alg_solve_main(alg_expr_node* node, int* flag) {
         A = pending;
         pending = nullptr;
     }
+    // Under a range, the pieces of several periodic families come one
+    // family after another: shown in order, touching pieces as one.
+    if (!system && conditions && sc_is_inequality_tag(relation)) A = alg_join_range_pieces(A, x);
     if (A->count) {
         if (system && A->count == 1 && A->first->tag == TAG_LIST) return alg_extract_first(A);
         return A;

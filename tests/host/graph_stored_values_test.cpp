@@ -1,7 +1,8 @@
 // Graph & Table with x and y holding values (3⇒x and 5⇒y typed in Main
 // first): y1 = x^2-2 drawn, G-Solve's Root shows -1.4142135, and Sketch's
-// Tangent at x = 1 draws the line y = 2x-3, a function of x, never the
-// number that line takes at the stored x.
+// Tangent at x = 1 draws the line y = 2x-3, a function of x with the slope
+// at 1: neither the number that line takes at the stored x nor the slope
+// at the stored x.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,6 +20,8 @@
 #include "apps/graph/GraphDraw.h"
 #include "apps/graph/GraphFunction.h"
 #include "apps/graph/OBCDPrompt.h"
+#include "apps/graph/GraphWindowState.h"
+#include "toolkit/widgets/QDResizableLineEdit.h"
 #include "system/Messages.h"
 #include "toolkit/kit/KitPresentationManager.h"
 
@@ -26,6 +29,9 @@ namespace graph_stored_values_test {
 
 using hosttest::WaitWithEvents;
 using namespace widgetprobe;
+
+// The multiplication dot as the CAS writes a product.
+constexpr char kTimesDot[] = "\xEE\x92";
 
 bool FirstLineChecked() {
     bool checked = false;
@@ -55,6 +61,9 @@ struct GraphView {
     int items = 0;
     std::string lastItem;  // the text of the graph drawn last
     std::string field0;
+    std::string entry;     // the entry line below the graph, where it shows
+    KitRect entryRect;
+    KitFont* entryFont = nullptr;
 };
 
 GraphView Read() {
@@ -73,6 +82,11 @@ GraphView Read() {
         if (e->count > 0 && e->items[e->count - 1] && e->items[e->count - 1]->text)
             v.lastItem = e->items[e->count - 1]->text;
         if (auto* p = dynamic_cast<OBCDPrompt*>(graph->coordFields[0])) v.field0 = p->DataGet15();
+        if (QDResizableLineEdit* line = graph->entryLine; line && line->IsVisible()) {
+            v.entry = line->text ? line->text : "";
+            v.entryRect = line->fullRect;
+            v.entryFont = line->GetFont();
+        }
     });
     return v;
 }
@@ -130,6 +144,13 @@ TEST_P(GraphWithStoredX, RootAndTangentWorkOnTheFunction) {
         return settled() && v.items > before;
     }, 5000)) << v.items << " graphs";
     EXPECT_NE(v.lastItem.find('x'), std::string::npos) << "the tangent is drawn as " << v.lastItem;
+    // Its slope is the derivative at 1, not at the stored 3 (6x-7 before):
+    // the entry line shows the equation as drawn.
+    const std::string line = std::string("y=2") + kTimesDot + "x-3";
+    EXPECT_TRUE(WaitWithEvents([&] {
+        v = Read();
+        return settled() && v.entryFont && LcdShowsText(lcd(), v.entryRect, line.c_str(), v.entryFont);
+    }, 5000)) << "the entry line reads " << v.entry;
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, GraphWithStoredX, ::testing::Values(0, 1),

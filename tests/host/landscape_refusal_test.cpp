@@ -463,4 +463,63 @@ TEST_P(RefusalInTheCalculatorsLanguage, ItSpeaksTheSetLanguageAndGivesTheKeysBac
 INSTANTIATE_TEST_SUITE_P(Languages, RefusalInTheCalculatorsLanguage, ::testing::ValuesIn(kRefusalLanguages),
                          [](const ::testing::TestParamInfo<RefusalLanguage>& info) { return std::string(info.param.name); });
 
+// An application that cannot turn, picked in the landscape window's
+// launcher, is refused with the warning and the launcher comes back. The
+// keyboard window stays as it was meanwhile: it went white while the
+// warning waited for its OK, the keys coming back only after it.
+class LauncherRefusal : public host_test::OffscreenProgram {
+protected:
+    QQuickWindow* keypadWindow() {
+        return qobject_cast<QQuickWindow*>(page()->property("keyboard").value<QObject*>());
+    }
+    // Dark pixels (the keys' frames and labels) of the picture the keyboard
+    // window shows.
+    static int keyInk() {
+        const QImage keys = invoker()->KeypadImage();
+        return DarkPixels(keys, KitRect(0, 0, static_cast<short>(keys.width() - 1), static_cast<short>(keys.height() - 1)));
+    }
+};
+
+TEST_F(LauncherRefusal, TheKeyboardWindowKeepsItsKeysWhileTheWarningWaits) {
+    ASSERT_NO_FATAL_FAILURE(startProgramInMode(2));
+    QQuickWindow* keys = keypadWindow();
+    ASSERT_NE(keys, nullptr);
+    if (!keys->isVisible()) {
+        auto* button = host_test::findItem(page()->contentItem(), "toolKeyboard");
+        ASSERT_NE(button, nullptr);
+        click(page(), button->mapToScene(QPointF(button->width() / 2, button->height() / 2)));
+        ASSERT_TRUE(WaitWithEvents([&] { return keys->isVisible(); })) << "no keyboard window";
+    }
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && keyInk() > 200; })) << "the keyboard window shows no keys";
+    const int shown = keyInk();
+
+    std::vector<int> inkBehind;
+    QTimer watch;
+    QStringList texts;
+    bool looking = false;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || looking) return;
+        looking = true;
+        // What a user looks at while deciding: the box stays a moment, as
+        // it would for one who reads it.
+        WaitWithEvents([] { return false; }, 200);
+        texts << box->text();
+        inkBehind.push_back(keyInk());
+        box->accept();
+        looking = false;
+    });
+    watch.start(5);
+    LauncherIcon icon;
+    ASSERT_TRUE(WaitWithEvents([&] { return settled() && FindLauncherIcon("STAT", &icon) && icon.shown; }));
+    ASSERT_NO_FATAL_FAILURE(tap(icon.centre));
+    ASSERT_TRUE(WaitWithEvents([&] { return !texts.isEmpty(); }, 10000)) << "no warning";
+    ASSERT_TRUE(WaitWithEvents([] { return settled() && appTableState().OpenedApp == 0; })) << "no launcher";
+    watch.stop();
+    EXPECT_EQ(texts, QStringList{kRefusal});
+    ASSERT_EQ(inkBehind.size(), 1u);
+    EXPECT_GT(inkBehind.front(), shown / 2) << "the keyboard window went blank behind the warning";
+    EXPECT_TRUE(WaitWithEvents([&] { return settled() && keyInk() > shown / 2; })) << "the keys do not come back";
+}
+
 } // namespace landscape_refusal_test

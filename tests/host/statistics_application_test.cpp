@@ -22,6 +22,7 @@
 #include "apps/statistics/ListEditorWindow.h"
 #include "apps/statistics/ListEditorWindowMW.h"
 #include "apps/statistics/SetCalculation.h"
+#include "apps/statistics/SortMessageWindow.h"
 #include "host/QuandrelTypedSettings.h"
 #include "numbers/obcd.h"
 #include "runtime/AppTable.h"
@@ -290,6 +291,55 @@ TEST_F(StatisticsApplication, InTheLargerResizableWindowTheGridAndInputLineFitAn
     ASSERT_TRUE(WaitWithEvents([] { return Elements(kList1) == std::vector<std::string>{"7", "8"}; }));
     EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), cell, "7", cellFont); }))
         << "list1's first element drawn in its cell";
+}
+
+// Edit ▸ Sort ▸ Ascending and Descending in German, tapped in the menus as
+// the screen shows them: each dialog's title bar reads the German title,
+// "Sort" not left in English in one of them, and Esc closes it.
+TEST_F(StatisticsApplication, TheSortDialogsAreTitledInGerman) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(Parked([] { Qd_SetLangNo(0); }));
+    ASSERT_NO_FATAL_FAILURE(openStatistics());
+    const struct {
+        unsigned short entry;
+        const char* title;
+    } cases[] = {
+        {ListEditorWindowMW::kSortAscending, "Sortieren (aufsteigend)"},
+        {ListEditorWindowMW::kSortDescending, "Sortieren (absteigend)"},
+    };
+    const std::string edit = Ask([] { return std::string(GetLangText(41)); });
+    const std::string sort = Ask([] { return std::string(GetLangText(1607)); });
+    ASSERT_EQ(edit, "Bearb.") << "the calculator speaks German";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        KitPoint at;
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && MenuCentre(edit.c_str(), false, &at); }));
+        tap(at);
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && MenuCentre(sort.c_str(), true, &at); }));
+        tap(at);
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && CentreOf(c.entry, &at); }));
+        tap(at);
+        KitRect bar;
+        KitFont* font = nullptr;
+        ASSERT_TRUE(WaitWithEvents([&] {
+            return settled() && Ask([&] {
+                       auto* d = FindThing<SortMessageWindow>();
+                       if (!d) return false;
+                       for (KitThing* t = d->first; t; t = t->next)
+                           if (auto* title = dynamic_cast<KitTitle*>(t)) {
+                               bar = title->fullRect;
+                               font = title->GetFont();
+                           }
+                       return font != nullptr;
+                   });
+        })) << "no sort dialog";
+        EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), bar, c.title, font, true); }))
+            << "the title bar reads another text";
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape, "\x1b"));
+        ASSERT_TRUE(WaitWithEvents([] {
+            return settled() && Ask([] { return FindThing<SortMessageWindow>() == nullptr; });
+        })) << "Esc leaves the dialog open";
+    }
 }
 
 } // namespace statistics_application_test

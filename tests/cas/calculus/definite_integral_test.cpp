@@ -153,6 +153,19 @@ TEST_F(DefiniteIntegralTest, AbsoluteValues) {
     });
 }
 
+// Guards maxima and minima of two expressions between bounds, which were
+// shown as decimals in exact mode: as (a + b ± |a - b|)/2 they are
+// integrated piece by piece. A parameter stays in absolute values.
+TEST_F(DefiniteIntegralTest, MaximaAndMinimaPieceByPiece) {
+    ExpectPrinted({
+        {INT "(max(x,1),x,0,2)", "5/2", nullptr, "2.5", nullptr},
+        {INT "(min(x,1),x,0,2)", "3/2", nullptr, "1.5", nullptr},
+        {INT "(max(x^2,x),x,0,2)", "17/6", nullptr, "2.833333333", nullptr},
+        {INT "(min(x^2,4),x,-3,3)", "40/3", nullptr, "13.33333333", nullptr},
+        {INT "(max(" CT_E "^x,2),x,0,2)", "e^2+2*ln(2)-2", nullptr, "6.77535046", nullptr},
+    });
+}
+
 // Guards the derivative patterns f^p*f' and f*f' between bounds, and their
 // refusal across a discontinuity.
 TEST_F(DefiniteIntegralTest, DerivativePatterns) {

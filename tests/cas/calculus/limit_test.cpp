@@ -221,6 +221,8 @@ TEST_F(LimitTest, Products) {
         {"lim(x^2*signum(x),x,0)", "0", "0"},
         {"lim(ln(sin(x))/ln(x),x,0,1)", "1", "1"},
         {"lim(" ROOT "(x)*ln(x),x,0,1)", "0", "0"},
+        // A logarithm of a logarithm over a vanishing root: -inf from above.
+        {"lim(ln(ln(x+1))/" ROOT "(x),x,0,1)", "(inf -1)", "(inf -1)"},
     });
 }
 
@@ -918,6 +920,43 @@ TEST_F(LimitTest, NestedExponentialsAndLogarithmsByTheirGrowth) {
         {"lim(x*(x^(1/x)-1)/ln(x),x," CT_INF ")", "1", nullptr, "1", nullptr},
         {"lim(x^(x^(1/x))/x,x," CT_INF ")", "1", nullptr, "1", nullptr},
         {"lim(ln(x)^x/x^ln(x),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+    });
+}
+
+// Guards a sum whose partial fractions factor a polynomial in five
+// variables (x and logarithms and powers standing for them) none of whose
+// images at integer points is good: the search walked millions of points,
+// for minutes, before ln(x)^x was found to dominate.
+TEST_F(LimitTest, FactoringWithoutAGoodImageGivesUp) {
+    ExpectPrinted({
+        {"lim(ln(x+1)*x^2+ln(ln(x))*x^2+ln(x)^x-x^2-ln(x)^2/2^x,x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+    });
+}
+
+// Guards roots of sums that hold roots of x at +infinity, which stayed
+// unevaluated: at x = t^2 (t^3) they are roots of polynomials, as
+// sqrt(t^2 + t) - t -> 1/2. Values by sympy's limit.
+TEST_F(LimitTest, RootsOfSumsWithRootsOfXAtInfinity) {
+    ExpectPrinted({
+        {"lim(" ROOT "(x+" ROOT "(x))-" ROOT "(x),x," CT_INF ")", "1/2", nullptr, "0.5", nullptr},
+        {"lim(" ROOT "(x)/(" ROOT "(x+" ROOT "(x))+" ROOT "(x)),x," CT_INF ")", "1/2", nullptr, "0.5", nullptr},
+        {"lim(" ROOT "(x+" ROOT "(x))-" ROOT "(x-" ROOT "(x)),x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim((x+x^(2/3))^(1/3)-x^(1/3),x," CT_INF ")", "1/3", nullptr, "0.3333333333", nullptr},
+        {"lim(" ROOT "(x^2+x*" ROOT "(x))-x,x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        // Inside the growth of exponentials.
+        {"lim(" CT_E "^(" ROOT "(x+" ROOT "(x)))-" CT_E "^(" ROOT "(x)),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+    });
+}
+
+// Guards two-sided limits whose sides differ though each is found: the
+// arctangent of a pole tends to pi/2 on one side and -pi/2 on the other,
+// and the two-sided limit stayed unevaluated where it does not exist.
+TEST_F(LimitTest, SidesThatDifferAtARealPoint) {
+    ExpectRows({
+        {"lim(tan" INV "(1/x),x,0)", "(#85)", "(#85)"},
+        {"lim(tan" INV "(1/(x-1)),x,1)", "(#85)", "(#85)"},
+        {"lim(tan" INV "(1/x)+x,x,0)", "(#85)", "(#85)"},
+        {"lim(tan" INV "(1/x),x,0,1)", "(* 1/2 pi)", "(* 1/2 pi)"},
     });
 }
 

@@ -18,6 +18,7 @@ using SumProductTest = EntryTest;
 
 #define SUM "\xEE\x51"
 #define PROD "\xEE\x52"
+#define ROOT_SIGN "\xEE\x50"
 
 // Guards definite sums: direct summation of short ranges, reversed and
 // empty ranges, steps, a non-integer width, closed forms through the
@@ -60,6 +61,31 @@ TEST_F(SumProductTest, InfiniteSums) {
         {SUM "(1/(k*(k+1)),k,1," CT_INF ")", "1", "1"},
         {SUM "(1/2^k,k,0," CT_INF ")", "2", "2"},
         {SUM "(1/k^2+1/2^k,k,1," CT_INF ")", "(* 1/6 (+ 6 (^ pi 2)))", "(* 1/6 (+ 6 (^ pi 2)))"},
+    });
+}
+
+// Guards infinite sums the rules left unevaluated: known series whose index
+// starts elsewhere (the terms (-1)^(k+1)/(2k-1) from 1 are the series of
+// pi/4 from 0) or whose ratio stood as a negative power (1/(2^k*k) is
+// (1/2)^k/k, whose sum is ln(2)), and terms that do not tend to 0, whose sum diverges to the
+// infinity of their sign. Terms that tend to 0, or have no limit, are left
+// as they were; a pole among the indices keeps the sum standing.
+TEST_F(SumProductTest, InfiniteSumsByShiftAndTermTest) {
+    ExpectRows({
+        {SUM "((-1)^(k+1)/(2k-1),k,1," CT_INF ")", "(* 1/4 pi)", "(* 1/4 pi)"},
+        {SUM "((-1)^k/(2k-1),k,1," CT_INF ")", "(* -1/4 pi)", "(* -1/4 pi)"},
+        // Powers with a negative exponent read as powers of the reciprocal.
+        {SUM "(1/(2^k*k),k,1," CT_INF ")", "(#19 2)", "(#19 2)"},
+        {SUM "((-1)^k/(2^k*k),k,1," CT_INF ")", "(+ (#19 2) (* -1 (#19 3)))", "(+ (#19 2) (* -1 (#19 3)))"},
+        {SUM "(2^(-2k)/k,k,1," CT_INF ")", "(+ (* 2 (#19 2)) (* -1 (#19 3)))", "(+ (* 2 (#19 2)) (* -1 (#19 3)))"},
+        {SUM "(k/(k+1),k,1," CT_INF ")", "(inf 1)", "(inf 1)"},
+        {SUM "(" ROOT_SIGN "(k),k,1," CT_INF ")", "(inf 1)", "(inf 1)"},
+        {SUM "(-" ROOT_SIGN "(k),k,1," CT_INF ")", "(inf -1)", "(inf -1)"},
+        {SUM "(1+1/k^2,k,1," CT_INF ")", "(inf 1)", "(inf 1)"},
+        {SUM "((-1)^k*k/(k+1),k,1," CT_INF ")", "(#40 (* (^ -1 k) (^ (+ 1 k) -1) k) k 1 (inf 1))",
+         "(#40 (* (^ -1 k) (^ (+ 1 k) -1) k) k 1 (inf 1))"},
+        {SUM "(1/k^3,k,1," CT_INF ")", "(#40 (^ k -3) k 1 (inf 1))", "(#40 (^ k -3) k 1 (inf 1))"},
+        {SUM "(1/(k-3)^2,k,1," CT_INF ")", "(#40 (^ (+ -3 k) -2) k 1 (inf 1))", "(#40 (^ (+ -3 k) -2) k 1 (inf 1))"},
     });
 }
 
@@ -152,7 +178,7 @@ TEST_F(SumProductTest, KnownSeriesWidened) {
 
 // Guards the power series of cos, sin, cosh, sinh and the logarithm, and
 // sums over n^2 + c, which stayed unevaluated; a logarithm series outside
-// its interval of convergence stays so.
+// its interval of convergence takes no logarithm.
 TEST_F(SumProductTest, PowerSeriesOfFunctions) {
     ExpectRows({
         {SUM "((-1)^n*x^(2n)/(2n)!,n,0," CT_INF ")", "(#22 x)", "(#22 x)"},
@@ -163,7 +189,8 @@ TEST_F(SumProductTest, PowerSeriesOfFunctions) {
         {SUM "((-1)^n*" CT_PI "^(2n)/(2n)!,n,0," CT_INF ")", "-1", "-1"},
         {SUM "((-1)^(n+1)*x^n/n,n,1," CT_INF ")", "(#19 (+ 1 x))", "(#19 (+ 1 x))"},
         {SUM "((1/2)^n/n,n,1," CT_INF ")", "(#19 2)", "(#19 2)"},
-        {SUM "(2^n/n,n,1," CT_INF ")", "(#40 (* (^ 2 n) (^ n -1)) n 1 (inf 1))", "(#40 (* (^ 2 n) (^ n -1)) n 1 (inf 1))"},
+        // Outside the interval the series diverges: its terms grow.
+        {SUM "(2^n/n,n,1," CT_INF ")", "(inf 1)", "(inf 1)"},
         // (pi*coth(pi) - 1)/2 = 1.0766740...
         {SUM "(1/(1+n^2),n,1," CT_INF ")", "(* 1/2 (+ -1 (* pi (^ (#27 pi) -1) (#28 pi))))",
          "(* 1/2 (+ -1 (* pi (^ (#27 pi) -1) (#28 pi))))"},

@@ -602,6 +602,104 @@ TEST_F(Solve, PeriodicInequalities) {
     });
 }
 
+// Sums and differences of absolute values of linear terms against a number
+// or each other: on a piece between breakpoints where the relation holds
+// identically, the whole piece is the answer, cut to the piece's own signs
+// (|x - 2| + |x + 3| = 5 answered x >= -3 or x <= 2, every x), and an
+// inequality whose expression vanishes on a piece charts its ends (it was
+// left unsolved). References: the pieces x < -3, -3 <= x <= 2, 2 < x.
+TEST_F(Solve, SumsOfAbsoluteValuesSplitAtTheirBreakpoints) {
+    ExpectPrinted({
+        {"solve(abs(x-2)+abs(x+3)>5,x)", "{x<-3,2<x}", "{abs(x+3)+abs(x-2)>5}", "{x<-3,2<x}", "{abs(x+3)+abs(x-2)>5}"},
+        {"solve(abs(x-2)+abs(x+3)=5,x)", "{-3\\xEE\\x12x\\xEE\\x122}", "{abs(x+3)+abs(x-2)-5=0}", "{-3\\xEE\\x12x\\xEE\\x122}",
+         "{abs(x+3)+abs(x-2)-5=0}"},
+        {"solve(abs(x-2)+abs(x+3)<5,x)", "No Solution", "{abs(x+3)+abs(x-2)<5}", "No Solution", "{abs(x+3)+abs(x-2)<5}"},
+        {"solve(abs(x-2)+abs(x+3)" CT_LE "5,x)", "{-3\\xEE\\x12x\\xEE\\x122}", "{abs(x+3)+abs(x-2)\\xEE\\x125}",
+         "{-3\\xEE\\x12x\\xEE\\x122}", "{abs(x+3)+abs(x-2)\\xEE\\x125}"},
+        {"solve(abs(x-2)+abs(x+3)" CT_GE "5,x)", "{x=x}", "{abs(x+3)+abs(x-2)\\xEE\\x135}", "{x=x}",
+         "{abs(x+3)+abs(x-2)\\xEE\\x135}"},
+        {"solve(abs(x-2)-abs(x+3)=5,x)", "{x\\xEE\\x12-3}", "{-abs(x+3)+abs(x-2)-5=0}", "{x\\xEE\\x12-3}",
+         "{-abs(x+3)+abs(x-2)-5=0}"},
+        {"solve(abs(x-2)-abs(x+3)" CT_GE "5,x)", "{x\\xEE\\x12-3}", "{-abs(x+3)+abs(x-2)\\xEE\\x135}", "{x\\xEE\\x12-3}",
+         "{-abs(x+3)+abs(x-2)\\xEE\\x135}"},
+        {"solve(abs(x-1)-abs(x-3)" CT_LE "-2,x)", "{x\\xEE\\x121}", "{abs(x-1)-abs(x-3)\\xEE\\x12-2}", "{x\\xEE\\x121}",
+         "{abs(x-1)-abs(x-3)\\xEE\\x12-2}"},
+        {"solve(abs(x-1)>abs(x+2),x)", "{x<-1/2}", "{abs(x-1)>abs(x+2)}", "{x<-0.5}", "{abs(x-1)>abs(x+2)}"},
+        // An absolute value against its own argument: the zeros are the
+        // sign condition x - 4 >= 0, read as a range (left unsolved).
+        {"solve(abs(x-4)>x-4,x)", "{x<4}", "{abs(x-4)>x-4}", "{x<4}", "{abs(x-4)>x-4}"},
+        {"solve(abs(x-4)/(x-4)" CT_GE "1,x)", "{x>4}", "{abs(x-4)/(x-4)\\xEE\\x131}", "{x>4}", "{abs(x-4)/(x-4)\\xEE\\x131}"},
+        {"solve(abs(x-4)/(x-4)>1,x)", "No Solution", "{abs(x-4)/(x-4)>1}", "No Solution", "{abs(x-4)/(x-4)>1}"},
+    });
+    // A range of a case, also under the condition after "|" (real modes:
+    // in complex mode x is no real variable).
+    for (bool decimal : {false, true}) {
+        EXPECT_EQ(Printed("solve(abs(x-1)+abs(x-2)=1,x)", RealMode, decimal), "{1\\xEE\\x12x\\xEE\\x122}");
+        EXPECT_EQ(Printed("solve(abs(x-1)+abs(x-3)=2|x>2,x)", RealMode, decimal), "{2<x\\xEE\\x123}");
+    }
+}
+
+// A periodic inequality under a range of x lists the members of its
+// families that meet the range, cut to it, in order and joined where they
+// touch (the general intervals were shown and-joined with the range).
+// tan(x) > 1 keeps its pole at pi/2 out; x < 3 cuts nothing since
+// 3 < 5*pi/4. sin(x) <= -1 holds at one point. A periodic point has no end
+// interval: cos(x) < 1 gave x < 2*pi*n beside the periods between.
+TEST_F(Solve, PeriodicInequalitiesInARange) {
+    ExpectPrinted({
+        {"solve(tan(x)>1|0<x<3,x)", "{pi/4<x<pi/2}", "{tan(x)>1}", "{0.7853981634<x<1.570796327}", "{tan(x)>1}"},
+        {"solve(sin(x)>1/2|0<x<2" CT_PI ",x)", "{pi/6<x<5*pi/6}", "{sin(x)>1/2}", "{0.5235987756<x<2.617993878}",
+         "{sin(x)>0.5}"},
+        {"solve(cos(x)" CT_LE "0|0" CT_LE "x" CT_LE "2" CT_PI ",x)", "{pi/2\\xEE\\x12x\\xEE\\x123*pi/2}", "{cos(x)\\xEE\\x120}",
+         "{1.570796327\\xEE\\x12x\\xEE\\x124.71238898}", "{cos(x)\\xEE\\x120}"},
+        {"solve(tan(x)<0|0<x<" CT_PI ",x)", "{pi/2<x<pi}", "{tan(x)<0}", "{1.570796327<x<3.141592654}", "{tan(x)<0}"},
+        {"solve(sin(x)" CT_GE "0|0" CT_LE "x" CT_LE "4" CT_PI ",x)", "{0\\xEE\\x12x\\xEE\\x12pi,2*pi\\xEE\\x12x\\xEE\\x123*pi,x=4*pi}",
+         "{sin(x)\\xEE\\x130}", "{0\\xEE\\x12x\\xEE\\x123.141592654,6.283185307\\xEE\\x12x\\xEE\\x129.424777961,x=12.56637061}",
+         "{sin(x)\\xEE\\x130}"},
+        {"solve(sin(2x)" CT_LE "1|0<x<" CT_PI ",x)", "{0<x<pi}", "{sin(2*x)\\xEE\\x121}", "{0<x<3.141592654}",
+         "{sin(2*x)\\xEE\\x121}"},
+        {"solve(sin(x)^2<1/4|0<x<2" CT_PI ",x)", "{0<x<pi/6,5*pi/6<x<7*pi/6,11*pi/6<x<2*pi}", "{(sin(x))^2<1/4}",
+         "{0<x<0.5235987756,2.617993878<x<3.665191429,5.759586532<x<6.283185307}", "{(sin(x))^2<0.25}"},
+        {"solve(sin(x)" CT_LE "-1|0" CT_LE "x" CT_LE "10,x)", "{x=3*pi/2}", "{sin(x)\\xEE\\x12-1}", "{x=4.71238898}",
+         "{sin(x)\\xEE\\x12-1}"},
+        {"solve(cos(x)<1,x)", "{2*pi*constn(1)<x<2*pi*constn(1)+2*pi}", "{cos(x)<1}",
+         "{6.283185307*constn(1)<x<6.283185307*constn(1)+6.283185307}", "{cos(x)<1}"},
+        {"solve(cos(x)<1|0" CT_LE "x" CT_LE "2" CT_PI ",x)", "{0<x<2*pi}", "{cos(x)<1}", "{0<x<6.283185307}", "{cos(x)<1}"},
+        // The critical points are found without the range: under it the
+        // zeros of sin(x) + cos(x) kept x = pi/2, which then came back.
+        {"solve(sin(x)+cos(x)" CT_LE "0|0" CT_LE "x" CT_LE "2" CT_PI ",x)", "{3*pi/4\\xEE\\x12x\\xEE\\x127*pi/4}",
+         "{cos(x)+sin(x)\\xEE\\x120}", "{2.35619449\\xEE\\x12x\\xEE\\x125.497787144}", "{cos(x)+sin(x)\\xEE\\x120}"},
+        {"solve(sin(x)>cos(x)|0<x<7,x)", "{pi/4<x<5*pi/4}", "{sin(x)>cos(x)}", "{0.7853981634<x<3.926990817}",
+         "{sin(x)>cos(x)}"},
+    });
+}
+
+// The same in degrees: the members one 360 apart.
+TEST_F(Solve, PeriodicInequalitiesInARangeInDegrees) {
+    const struct {
+        const char* input;
+        const char* result;
+    } rows[] = {
+        {"solve(tan(x)>1|0<x<180,x)", "(list (#71 (#71 45 x) 90))"},
+        {"solve(sin(x)>1/2|0<x<360,x)", "(list (#71 (#71 30 x) 150))"},
+        {"solve(cos(x)" CT_LE "0|0" CT_LE "x" CT_LE "720,x)", "(list (#73 (#73 90 x) 270) (#73 (#73 450 x) 630))"},
+    };
+    for (const auto& r : rows) EXPECT_EQ(EntryIn(r.input, RealMode, Degree, false), r.result) << r.input;
+}
+
+// A cubic whose discriminant is a square: the cube-root term is the root of
+// a negative rational ((-80)^(1/3) for x^3 - 5x^2 + 5x + 5), taken as a
+// complex principal root inside the solve, so the one real root came out
+// complex and real mode answered No Solution. Reference: x = -0.5986745079.
+TEST_F(Solve, CubicWithANegativeCubeRootTerm) {
+    ExpectPrinted({
+        {"solve(x^3-5x^2+5x+5=0,x)", "{x=-10^(1/3)/3-10/(3*10^(1/3))+5/3}",
+         "{x=-10^(1/3)/3-10/(3*10^(1/3))+5/3,x=10^(1/3)/6+5/(3*10^(1/3))+10^(1/3)*3^(1/2)*i/6-5*3^(1/2)*i/(3*10^(1/3))+5/3,"
+         "x=10^(1/3)/6+5/(3*10^(1/3))-10^(1/3)*3^(1/2)*i/6+5*3^(1/2)*i/(3*10^(1/3))+5/3}",
+         "{x=-0.5986745079}", "{x=-0.5986745079,x=2.799337254-0.7179795572*i,x=2.799337254+0.7179795572*i}"},
+    });
+}
+
 // A calculation that stops inside a solve leaves no solver flag set for
 // the next one.
 TEST_F(Solve, FlagsStartClear) {
