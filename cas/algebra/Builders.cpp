@@ -5,10 +5,12 @@
 #include "cas/algebra/ProductRules.h"
 #include "cas/algebra/SumRules.h"
 #include "cas/kernel/AlgebraSystem.h"
+#include "cas/kernel/BigInt.h"
 #include "cas/kernel/CasHeap.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/NumberTower.h"
@@ -17,7 +19,39 @@
 #include "numbers/CalIntegerConversions.h"
 #include "system/SetupFlags.h"
 
+namespace {
+
+// An integer, or a rational of integers, of at most 100 digits and without
+// an overflow status: the product of two of them cannot overflow.
+bool bd_small_integer(const alg_expr_node* n) {
+    return n && n->tag == TAG_INTEGER && !ip_status(alg_integer_of(n)) && alg_integer_of(n)->length <= 100;
+}
+
+bool bd_small_exact_number(const alg_expr_node* n) {
+    if (bd_small_integer(n)) return true;
+    return n && n->tag == TAG_RATIONAL && n->count == 2 && bd_small_integer(n->first) && bd_small_integer(n->rest->operand);
+}
+
+// The rules below would dispatch the numbers to an evaluation hook; with
+// one set, they run as they are.
+bool bd_no_hooks() { return !alg_eval_hooks_set(); }
+
+} // namespace
+
+alg_expr_node* alg_expression_times_expression(alg_expr_node* a, alg_expr_node* b) {
+    // Two exact numbers (a coefficient times the inverse of a common
+    // denominator, say) need no product rules: the number tower gives the
+    // same node, flags and all, in a small fraction of the work.
+    if (bd_small_exact_number(a) && bd_small_exact_number(b) && bd_no_hooks()) return alg_numeric_multiply(a, b);
+    return alg_times_top(alg_create_binary_nonnumber(TAG_TIMES, a, b));
+}
+
 alg_expr_node* alg_expression_plus_expression(alg_expr_node* a, alg_expr_node* b) {
+    // The same for a sum of two exact numbers; a zero operand is left to the
+    // sum rules, which keep the other operand's flags.
+    if (bd_small_exact_number(a) && bd_small_exact_number(b) && !alg_is_numeric_zero(a) && !alg_is_numeric_zero(b) &&
+        bd_no_hooks())
+        return alg_numeric_add(a, b);
     return alg_plus_top(alg_create_binary_nonnumber(TAG_PLUS, a, b));
 }
 
@@ -25,15 +59,18 @@ alg_expr_node* alg_expression_minus_expression(alg_expr_node* a, alg_expr_node* 
     return alg_expression_plus_expression(a, alg_expression_times_expression(alg_minus_one(), b));
 }
 
-alg_expr_node* alg_expression_times_expression(alg_expr_node* a, alg_expr_node* b) {
-    return alg_times_top(alg_create_binary_nonnumber(TAG_TIMES, a, b));
-}
-
 alg_expr_node* alg_expression_divided_by_expression(alg_expr_node* a, alg_expr_node* b) {
     return alg_expression_times_expression(a, alg_expression_to_power(b, alg_minus_one()));
 }
 
 alg_expr_node* alg_expression_to_power(alg_expr_node* a, alg_expr_node* b) {
+    // The inverse of an exact number (every division by one); 0 and 1 and
+    // -1 are left to the power rules (an error, and the operand's own flags).
+    if (b && b->tag == TAG_INTEGER && alg_is_numeric_minus_one(b) && bd_small_exact_number(a) &&
+        !alg_is_numeric_zero(a) && !alg_is_numeric_one(a) && !alg_is_numeric_minus_one(a) && bd_no_hooks()) {
+        alg_delete(b);
+        return alg_numeric_invert(a);
+    }
     return alg_power_top(alg_make_power(a, b));
 }
 

@@ -11,9 +11,11 @@
 #include "cas/commands/OutputForm.h"
 #include "cas/commands/OutputSort.h"
 #include "cas/kernel/Approximation.h"
+#include "cas/kernel/BigInt.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
+#include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/NumberTower.h"
 #include "cas/kernel/ScopedRestore.h"
@@ -75,12 +77,71 @@ bool cl_terms(alg_expr_node* list, alg_expr_node* x, std::vector<alg_expr_node*>
     return true;
 }
 
+// Terms of a rebuilt polynomial the sum rules would only put in order:
+// each a number (integer, or rational of integers), one symbol or a whole
+// power (2 and up) of it, or a number times one of those, all in the same
+// symbol, their degrees falling strictly, at most 32 of them, and no node
+// marked for re-evaluation or kept in its form. The sum rules give them back
+// lowest degree first, node for node (checked over every rebuilt polynomial
+// of the answer corpus).
+constexpr size_t kPlainRebuildTerms = 32;
+
+bool cl_plain_node(const alg_expr_node* n) { return !(n->flags & (ALG_SUBSTITUTED | ALG_KEEP_FORM)); }
+
+bool cl_plain_number(const alg_expr_node* n) {
+    if (!cl_plain_node(n)) return false;
+    if (n->tag == TAG_INTEGER) return true;
+    return n->tag == TAG_RATIONAL && n->count == 2 && n->first->tag == TAG_INTEGER && n->rest->operand->tag == TAG_INTEGER;
+}
+
+// The degree of such a term in *x (set by the first term with a symbol);
+// -1 for any other term.
+long cl_plain_degree(const alg_expr_node* t, const alg_expr_node** x) {
+    if (cl_plain_number(t)) return 0;
+    if (!cl_plain_node(t)) return -1;
+    const alg_expr_node* f = t;
+    if (t->tag == TAG_TIMES) {
+        if (t->count != 2 || !cl_plain_number(t->first)) return -1;
+        f = t->rest->operand;
+        if (!cl_plain_node(f)) return -1;
+    }
+    const bool power = f->tag == TAG_POWER && f->count == 2;
+    const alg_expr_node* v = power ? f->first : f;
+    if (v->tag != TAG_SYMBOL || !cl_plain_node(v)) return -1;
+    if (!*x) *x = v;
+    if (alg_compare(v, *x) != 0) return -1;
+    if (!power) return 1;
+    const alg_expr_node* e = f->rest->operand;
+    if (e->tag != TAG_INTEGER || !cl_plain_node(e) || ip_is_negative(alg_integer_of(e)) ||
+        alg_integer_of(e)->length > 3)
+        return -1;
+    const long d = ip_integer_to_long(alg_integer_of(e));
+    return d >= 2 ? d : -1;
+}
+
+bool cl_plain_falling(const std::vector<alg_expr_node*>& terms) {
+    if (terms.size() > kPlainRebuildTerms) return false;
+    const alg_expr_node* x = nullptr;
+    long last = -1;
+    for (auto t = terms.rbegin(); t != terms.rend(); ++t) {
+        const long d = cl_plain_degree(*t, &x);
+        if (d < 0 || d <= last) return false;
+        last = d;
+    }
+    return true;
+}
+
 alg_expr_node* cl_rebuild(alg_expr_node* list, alg_expr_node* x, bool evaluated) {
     std::vector<alg_expr_node*> terms;
     alg_expr_node* out = nullptr;
     if (!cl_terms(list, x, &terms, &out)) return out;
     if (terms.empty()) return alg_zero();
     if (terms.size() == 1) return terms.front();
+    if (evaluated && !alg_eval_hooks_set() && cl_plain_falling(terms)) {
+        alg_expr_node* sum = alg_create_tagged(TAG_PLUS, 0);
+        for (auto t = terms.rbegin(); t != terms.rend(); ++t) alg_append(sum, *t);
+        return alg_compute_numeric_flag(sum);
+    }
     alg_expr_node* sum = alg_create_tagged(TAG_PLUS, 0);
     for (alg_expr_node* t : terms) alg_append(sum, t);
     alg_compute_numeric_flag(sum);
@@ -165,6 +226,7 @@ alg_expr_node* alg_collect_qr(alg_expr_node* expr, alg_expr_node* v, const alg_e
     return alg_create_binary(TAG_PLUS, t, r);
 }
 
+
 } // namespace
 
 alg_expr_node* alg_coefflist_factor(alg_expr_node* term, const alg_expr_node* x) {
@@ -242,6 +304,9 @@ alg_expr_node* alg_coefflist_noexpand_core(alg_expr_node* expr, const alg_expr_n
 
 alg_expr_node* alg_coefficient_list(alg_expr_node* expr, const alg_expr_node* x) {
     if (alg_expr_node* e = cl_error_or_null(expr)) return e;
+    // The factoriser asks for the lists of polynomials it has just built:
+    // their expansion is a whole evaluation that changes nothing.
+    if (!alg_eval_hooks_set() && alg_is_plain_polynomial(expr)) return alg_coefflist_noexpand_core(expr, x, false);
     return alg_coefflist_noexpand_core(alg_expand(expr), x, false);
 }
 

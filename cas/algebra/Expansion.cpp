@@ -250,11 +250,16 @@ alg_expr_node* alg_expand_top(alg_expr_node* x) {
 }
 
 alg_expr_node* alg_expand(alg_expr_node* x) {
+    // A plain polynomial is its own expansion (the factoriser and the
+    // common denominators expand the ones they have just built, again and
+    // again).
+    if (x && !alg_eval_hooks_set() && alg_is_plain_polynomial(x)) return x;
     ExpansionModeScope mode(EXPAND_FULL);
     return alg_expand_top(alg_evaluate(x));
 }
 
 alg_expr_node* alg_expand2(alg_expr_node* x) {
+    if (x && !alg_eval_hooks_set() && alg_is_plain_polynomial(x)) return x;
     ExpansionModeScope mode(EXPAND_RECURSIVE);
     return alg_expand_top(alg_evaluate(x));
 }

@@ -257,7 +257,43 @@ alg_expr_node* alg_simplify_trig_lite(alg_expr_node* x) { return alg_simplify_tr
 
 alg_expr_node* alg_simplify_trig_lite_lite(alg_expr_node* x) { return alg_simplify_trig_core(x, 2); }
 
+namespace {
+
+// A tree the trigonometric steps of the search leave to evaluation alone:
+// no circular, hyperbolic or inverse function (nothing to expand, combine or
+// rewrite), no complex number or infinity (nothing made inert and back), no
+// decimal (the exact copy is the tree itself) and no error.
+bool trig_steps_idle(const alg_expr_node* x) {
+    return !alg_test_map(x, [](const alg_expr_node* n) {
+        return (n->tag >= TAG_SIN && n->tag <= TAG_ARCTANH) || n->tag == TAG_COMPLEX || n->tag == TAG_IMAGINARY ||
+                       n->tag == TAG_INFINITY || n->tag == TAG_INERT || n->tag == TAG_REAL || n->tag == TAG_ERROR
+                   ? 1
+                   : 0;
+    });
+}
+
+// The search on such a tree: its candidates come to the tree, its
+// expansion and the tree over one denominator, and the answer is the
+// combination of the best of them. The trigonometric expansion (a second
+// evaluation of the tree, the search's dearest step after the common
+// denominator) is left out; over every such search of the answer corpus
+// the two give the same tree, flags and all.
+alg_expr_node* idle_trig_search(alg_expr_node* x) {
+    alg_expr_node* best = alg_reevaluate(alg_simple_simplify_trig(x));
+    if (rw_is_atom(best)) return trig_combine(best);
+    int w = alg_weighted_nodecount(best);
+    best = keep_smaller(best, alg_reevaluate(alg_simple_simplify_trig(alg_expand(alg_copy(best)))), &w);
+    alg_expr_node* e = alg_copy(best);
+    if (alg_weighted_nodecount(e) <= kExpandComdenLimit) best = keep_smaller(best, alg_comden_recursive(e), &w);
+    else alg_delete(e);
+    return trig_combine(best);
+}
+
+} // namespace
+
 alg_expr_node* alg_simplify_trig_lite_combined(alg_expr_node* x) {
+    if (alg_get_evaluate_mode() != 1 && !alg_eval_hooks_set() && !rw_is_atom(x) && trig_steps_idle(x))
+        return idle_trig_search(x);
     alg_expr_node* combined = nullptr;
     alg_expr_node* r = simplify_trig_search(x, 1, &combined);
     if (!combined) return trig_combine(r);

@@ -652,9 +652,13 @@ alg_expr_node* alg_henkan_1_ord(alg_expr_node* E, const alg_expr_node* x, const 
 
 alg_expr_node* alg_exact_1_ord(alg_expr_node* E, const alg_expr_node* x, const alg_expr_node* y, int* solved) {
     *solved = 0;
+    // The difference takes its operands (the sum rules may free y' as they
+    // cancel it): y' is looked for in it through a copy of its own.
     alg_expr_node* yp = alg_sdif(y);
-    alg_expr_node* q = alg_simplify_d(ds_sub(alg_copy(E), yp));
-    if (ds_has(q, yp)) {
+    alg_expr_node* q = alg_simplify_d(ds_sub(alg_copy(E), alg_copy(yp)));
+    const bool derivativeLeft = ds_has(q, yp);
+    alg_delete(yp);
+    if (derivativeLeft) {
         alg_delete(q);
         return fo_failed(E, solved);
     }

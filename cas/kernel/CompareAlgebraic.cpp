@@ -1,6 +1,7 @@
 // The algebraic order that keeps sums and products sorted, and the output
 // order (with degree weights) that the printer and the coefficient lists use.
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <unordered_map>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/BigInt.h"
 #include "cas/kernel/Approximation.h"
+#include "cas/kernel/BaseConvert.h"
 #include "cas/kernel/CasState.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
@@ -528,9 +530,88 @@ alg_expr_node* alg_calc_weight(const alg_expr_node* t) {
 }
 
 namespace {
-// Sum of the weights of a list's elements; null when one has none.
+// Weights stay far inside the words: a larger one goes to the node version.
+constexpr int64_t kSmallWeight = int64_t{1} << 40;
+
+bool ord_small(int64_t w) { return w > -kSmallWeight && w < kSmallWeight; }
+
+// alg_calc_weight in machine words: 1 with the weight in *w, 0 for no
+// weight (the node version's null), -1 where an exponent is a fraction, a
+// decimal or a long integer, or a weight grows large (the node version then
+// decides). The same walk and order, so a null comes where the node version
+// gives it.
+int ord_small_weight(const alg_expr_node* t, int64_t* w) {
+    alg_check_stack();
+    *w = 0;
+    if (!t) return 1;
+    switch (t->tag) {
+    case TAG_POWER: {
+        if (t->count == 2) {
+            const alg_expr_node* base = t->first;
+            const alg_expr_node* e = t->rest->operand;
+            if (ord_has_symbol(base) && ord_is_real_number(e)) {
+                if (e->tag != TAG_INTEGER || ip_status(alg_integer_of(e)) || alg_integer_of(e)->length > 3) return -1;
+                int64_t b = 0;
+                const int r = ord_small_weight(base, &b);
+                if (r <= 0) return r;
+                *w = b * ip_integer_to_long(alg_integer_of(e));
+                return ord_small(*w) ? 1 : -1;
+            }
+            if (ord_has_symbol(e)) return 0;
+        }
+        *w = ord_has_symbol(t) ? 1 : 0;
+        return 1;
+    }
+    case TAG_TIMES:
+        for (int i = 1; i <= t->count; ++i) {
+            int64_t f = 0;
+            const int r = ord_small_weight(alg_operand(t, i), &f);
+            if (r <= 0) return r;
+            *w += f;
+            if (!ord_small(*w)) return -1;
+        }
+        return 1;
+    case TAG_PLUS: {
+        bool any = false;
+        for (int i = 1; i <= t->count; ++i) {
+            int64_t f = 0;
+            const int r = ord_small_weight(alg_operand(t, i), &f);
+            if (r <= 0) return r;
+            if (!any || f > *w) *w = f;
+            any = true;
+        }
+        return 1;
+    }
+    case TAG_UNARY_MINUS:
+        return t->count > 0 ? ord_small_weight(t->first, w) : 1;
+    default:
+        *w = ord_has_symbol(t) ? 1 : 0;
+        return 1;
+    }
+}
+
+// Sum of the weights of a list's elements; null when one has none. Whole
+// weights (every exponent an integer, as in most products printed) are
+// summed in words: the product sort asks for them at every comparison.
 template <class Items>
 alg_expr_node* ord_list_weight(const Items& items) {
+    int64_t sum = 0;
+    bool words = true;
+    for (const alg_expr_node* item : items) {
+        int64_t w = 0;
+        const int r = ord_small_weight(item, &w);
+        if (r == 0) return nullptr;
+        if (r < 0) {
+            words = false;
+            break;
+        }
+        sum += w;
+        if (!ord_small(sum)) {
+            words = false;
+            break;
+        }
+    }
+    if (words) return exCreateInteger(ip_integer_from_i64(sum));
     alg_expr_node* total = alg_zero();
     for (const alg_expr_node* item : items) {
         alg_expr_node* w = alg_calc_weight(item);

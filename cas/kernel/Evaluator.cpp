@@ -193,6 +193,8 @@ alg_eval_callback alg_get_eval_callback() { return eval_st().evalCallback; }
 void alg_set_evalnode_callback(alg_eval_callback f) { eval_st().evalnodeCallback = f; }
 alg_eval_callback alg_get_evalnode_callback() { return eval_st().evalnodeCallback; }
 
+bool alg_eval_hooks_set() { return eval_st().evalCallback || eval_st().evalnodeCallback; }
+
 void alg_reset_callbacks() {
     eval_st().evalCallback = nullptr;
     eval_st().evalnodeCallback = nullptr;

@@ -28,6 +28,10 @@ alg_eval_callback alg_get_eval_callback();
 void alg_set_evalnode_callback(alg_eval_callback f);
 alg_eval_callback alg_get_evalnode_callback();
 void alg_reset_callbacks();
+// Whether either evaluation hook is set: the short cuts that skip an
+// evaluation whose result is known run only without hooks, which would see
+// every node evaluated.
+bool alg_eval_hooks_set();
 
 void clear_inside_ln();
 int is_inside_ln_log();

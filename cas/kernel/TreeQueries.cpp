@@ -232,6 +232,60 @@ int ex_is_expanded_term(const alg_expr_node* t) {
     return alg_any_operand(t, [](const alg_expr_node* op) { return !ex_is_expanded_factor(op); }) ? 0 : 1;
 }
 
+namespace {
+
+constexpr int kPlainPolynomialTerms = 32;
+
+bool tq_plain_flags(const alg_expr_node* n) { return !(n->flags & (ALG_SUBSTITUTED | ALG_KEEP_FORM)); }
+
+bool tq_plain_number(const alg_expr_node* n) {
+    if (!tq_plain_flags(n)) return false;
+    if (n->tag == TAG_INTEGER) return true;
+    return n->tag == TAG_RATIONAL && n->count == 2 && n->first->tag == TAG_INTEGER && n->rest->operand->tag == TAG_INTEGER;
+}
+
+// The degree of a plain term in *x (set by the first term with a symbol):
+// a number, the symbol or a whole power (2 and up) of it, or a number times
+// one of those; -1 for any other term.
+long tq_plain_degree(const alg_expr_node* t, const alg_expr_node** x) {
+    if (tq_plain_number(t)) return 0;
+    if (!tq_plain_flags(t)) return -1;
+    const alg_expr_node* f = t;
+    if (t->tag == TAG_TIMES) {
+        if (t->count != 2 || !tq_plain_number(t->first)) return -1;
+        f = t->rest->operand;
+        if (!tq_plain_flags(f)) return -1;
+    }
+    const bool power = f->tag == TAG_POWER && f->count == 2;
+    const alg_expr_node* v = power ? f->first : f;
+    if (v->tag != TAG_SYMBOL || !tq_plain_flags(v)) return -1;
+    if (!*x) *x = v;
+    if (alg_compare(v, *x) != 0) return -1;
+    if (!power) return 1;
+    const alg_expr_node* e = f->rest->operand;
+    if (e->tag != TAG_INTEGER || !tq_plain_flags(e) || ip_is_negative(alg_integer_of(e)) || alg_integer_of(e)->length > 3)
+        return -1;
+    const long d = ip_integer_to_long(alg_integer_of(e));
+    return d >= 2 ? d : -1;
+}
+
+} // namespace
+
+bool alg_is_plain_polynomial(const alg_expr_node* e) {
+    if (!e) return false;
+    const alg_expr_node* x = nullptr;
+    if (e->tag != TAG_PLUS) return tq_plain_degree(e, &x) >= 0;
+    if (!tq_plain_flags(e) || e->count < 2 || e->count > kPlainPolynomialTerms) return false;
+    // The order the sum rules give: the degrees rising.
+    long last = -1;
+    for (int i = 1; i <= e->count; ++i) {
+        const long d = tq_plain_degree(alg_operand(e, i), &x);
+        if (d <= last) return false;
+        last = d;
+    }
+    return true;
+}
+
 int alg_is_expanded_polynomial(const alg_expr_node* e) {
     if (!e || alg_is_leaf(e)) return 1;
     if (e->tag == TAG_PLUS) {

@@ -42,6 +42,12 @@ int alg_check_piecewise(const alg_expr_node* e);
 int alg_nodecount(const alg_expr_node* e);
 alg_expr_node* alg_poly_symbol_list(const alg_expr_node* e);
 int alg_is_expanded_polynomial(const alg_expr_node* e);
+// A polynomial in one symbol in the form expansion and evaluation give back
+// node for node: a number (integer, or rational of integers), the symbol or
+// a whole power (2 and up) of it, a number times one of those, or a sum of
+// up to 32 such terms with their degrees rising; no node marked for
+// re-evaluation or kept in its form.
+bool alg_is_plain_polynomial(const alg_expr_node* e);
 int ex_is_expanded_term(const alg_expr_node* t);
 int ex_is_expanded_factor(const alg_expr_node* f);
 // v: a variable or a list of variables.

@@ -291,6 +291,8 @@ alg_expr_node* alg_solve_inequality(alg_expr_node* rel, const alg_expr_node* x) 
     alg_expr_node* N = nullptr;
     alg_expr_node* D = nullptr;
     alg_extract_numerator_denominator(alg_comden(trig_convert_tan(e)), &N, &D);
+    // Asked once, before the solve for the zeros takes N.
+    const bool zeroNumerator = alg_is_numeric_zero(N);
     alg_expr_node *P, *Z, *Q;
     alg_expr_node* domain = alg_create_tagged(TAG_LIST, 0);
     {
@@ -316,9 +318,15 @@ alg_expr_node* alg_solve_inequality(alg_expr_node* rel, const alg_expr_node* x) 
                                     : iq_solve_zeros(alg_expression_to_power(alg_copy(N), alg_minus_one()), x);
         // A numerator that cancelled to 0 ((2x - 2)/(x - 1) >= 2) has no
         // zeros to chart: the relation holds or fails between the poles.
-        Z = alg_is_numeric_zero(N) ? alg_create_tagged(TAG_LIST, 0) : iq_solve_zeros(N, x);
+        if (zeroNumerator) {
+            alg_delete(N);
+            Z = alg_create_tagged(TAG_LIST, 0);
+        } else {
+            Z = iq_solve_zeros(N, x);
+        }
+        N = nullptr;
         Q = iq_solve_zeros(D, x);
-        if (!getenv("QD_NO_IQ_POLES") && alg_is_present(x, typedDenominator) && alg_is_polynomial(typedDenominator, x)) {
+        if (alg_is_present(x, typedDenominator) && alg_is_polynomial(typedDenominator, x)) {
             alg_expr_node* poles = iq_solve_zeros(alg_copy(typedDenominator), x);
             if (poles->tag == TAG_LIST && Q->tag == TAG_LIST)
                 while (poles->count) alg_append(Q, alg_list_pop(poles));
@@ -326,7 +334,7 @@ alg_expr_node* alg_solve_inequality(alg_expr_node* rel, const alg_expr_node* x) 
         }
     }
     alg_delete(typedDenominator);
-    if (alg_is_numeric_zero(N)) {
+    if (zeroNumerator) {
         // 0 >= 0 holds and 0 > 0 fails wherever the typed expression is
         // defined: the chart reads a relation of that truth, 1 > 0 or 1 < 0.
         const bool holds = tag == TAG_LESS_EQUAL || tag == TAG_GREATER_EQUAL;

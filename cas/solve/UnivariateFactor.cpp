@@ -1,8 +1,10 @@
 #include "cas/solve/UnivariateFactor.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 #include <set>
+#include <vector>
 
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/Collect.h"
@@ -209,11 +211,120 @@ int alg_cl_mod_has_repeated_factors(alg_expr_node* f, ip_integer* p) {
     return repeated;
 }
 
+namespace {
+
+// Polynomials up to this degree take the word-sized test below.
+constexpr int kWordTestDegree = 512;
+
+// The residue of a exactly as ip_mod leaves it, in [0, p); false for an
+// integer that carries an overflow status.
+bool uf_residue(const ip_integer* a, uint32_t p, uint32_t* r) {
+    if (ip_status(a)) return false;
+    uint32_t v = 0;
+    for (int i = a->length - 1; i >= 0; --i) v = (v * 256 + a->digit[i]) % p;
+    *r = ip_is_negative(a) && v ? p - v : v;
+    return true;
+}
+
+// f mod p as dense residues, lowest power first; false when a pair is no
+// integer pair or the degree is out of the word test's range (the list
+// code then gives its own answer or error).
+bool uf_dense_residues(const alg_expr_node* f, uint32_t p, std::vector<uint32_t>* a) {
+    if (!f || f->tag != TAG_LIST || f->count == 0) return false;
+    bool ok = true;
+    cl_pairs::each(f, [&](const alg_expr_node* pair) {
+        if (!ok) return;
+        if (pair->tag != TAG_LIST || pair->count != 2 || pair->first->tag != TAG_INTEGER ||
+            pair->rest->operand->tag != TAG_INTEGER) {
+            ok = false;
+            return;
+        }
+        const ip_integer* e = uf_exp(pair);
+        if (ip_is_negative(e) || ip_status(e) || ip_unsigned_compare_long(e, kWordTestDegree) == 1) {
+            ok = false;
+            return;
+        }
+        const auto k = static_cast<size_t>(ip_integer_to_long(e));
+        if (a->size() <= k) a->resize(k + 1, 0);
+        uint32_t r = 0;
+        if (!uf_residue(uf_coef(pair), p, &r)) ok = false;
+        else (*a)[k] = static_cast<uint32_t>((uint64_t{(*a)[k]} + r) % p);
+    });
+    while (ok && !a->empty() && a->back() == 0) a->pop_back();
+    return ok;
+}
+
+uint32_t uf_word_inverse(uint32_t a, uint32_t p) {
+    // a^(p-2) mod p: p is prime and a is no multiple of it.
+    uint64_t result = 1, base = a % p;
+    for (uint32_t e = p - 2; e; e >>= 1) {
+        if (e & 1) result = result * base % p;
+        base = base * base % p;
+    }
+    return static_cast<uint32_t>(result);
+}
+
+// The remainder of a by b (b non-zero, no leading zero) in place.
+void uf_word_remainder(std::vector<uint32_t>& a, const std::vector<uint32_t>& b, uint32_t p) {
+    const size_t n = b.size() - 1;
+    const uint64_t inv = uf_word_inverse(b.back(), p);
+    while (a.size() > n && !a.empty()) {
+        const uint64_t q = a.back() * inv % p;
+        const size_t shift = a.size() - 1 - n;
+        for (size_t j = 0; j <= n; ++j) a[shift + j] = static_cast<uint32_t>((a[shift + j] + (p - b[j]) * q) % p);
+        while (!a.empty() && a.back() == 0) a.pop_back();
+    }
+}
+
+// Whether f mod p shares a factor with its derivative (or the derivative
+// vanishes), as alg_cl_mod_has_repeated_factors decides it, worked in
+// machine words; -1 when f is outside the word test's range.
+int uf_word_repeated_factors(const alg_expr_node* f, int16_t prime) {
+    if (prime < 2) return -1;
+    const auto p = static_cast<uint32_t>(prime);
+    std::vector<uint32_t> a;
+    if (!uf_dense_residues(f, p, &a) || a.empty()) return -1;
+    std::vector<uint32_t> b;
+    for (size_t k = 1; k < a.size(); ++k) b.push_back(static_cast<uint32_t>(uint64_t{a[k]} * (k % p) % p));
+    while (!b.empty() && b.back() == 0) b.pop_back();
+    if (b.empty()) return 1;
+    if (b.size() > a.size()) std::swap(a, b);
+    while (!b.empty()) {
+        if (b.size() == 1) return 0;
+        uf_word_remainder(a, b, p);
+        std::swap(a, b);
+    }
+    return a.size() >= 2 ? 1 : 0;
+}
+
+// A quadratic whose discriminant is no square modulo some small number:
+// no square at all, so the quadratic has no rational root and no factor.
+// False also when the residues cannot tell (the full search decides).
+bool uf_irreducible_quadratic(const alg_expr_node* f) {
+    static constexpr uint32_t kModuli[] = {256, 9, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47};
+    for (const uint32_t m : kModuli) {
+        std::vector<uint32_t> a;
+        if (!uf_dense_residues(f, m, &a)) return false;
+        a.resize(3, 0);
+        const uint64_t disc = (uint64_t{a[1]} * a[1] + uint64_t{m - a[0]} * a[2] % m * 4) % m;
+        bool square = false;
+        for (uint64_t r = 0; r < m && !square; ++r) square = r * r % m == disc;
+        if (!square) return true;
+    }
+    return false;
+}
+
+} // namespace
+
 int alg_unlucky_prime(const alg_expr_node* f, int16_t p) {
     ip_integer* lc = ip_mod(alg_cl_leading_coefficient(f), uf_short(p));
     const bool divides = ip_is_zero(lc);
     ip_delete(lc);
     if (divides) return 1;
+    // The prime choice asks this of every candidate prime: in words it is a
+    // small fraction of the list code's work, with the same answer.
+    const int repeated = uf_word_repeated_factors(f, p);
+    if (repeated >= 0) return repeated;
     return alg_cl_mod_has_repeated_factors(alg_cl_mod(alg_copy(f), uf_short(p)), uf_short(p));
 }
 
@@ -635,6 +746,9 @@ int alg_lift_factors(const alg_expr_node* f, const alg_expr_node* factors, int d
 }
 
 int alg_cl_univariate_factors(const alg_expr_node* f, int min_degree, alg_expr_node** g, alg_expr_node** h) {
+    // An irreducible quadratic (the cofactor of most cubics factored) needs
+    // no prime, no modular factors and no lifting to find nothing.
+    if (alg_cl_degree(f) == 2 && uf_irreducible_quadratic(f)) return 0;
     alg_expr_node* factors = nullptr;
     std::vector<int> degrees;
     const int16_t p = alg_select_prime_for_factor(f, &factors, &degrees, ip_integer_from_byte(1));

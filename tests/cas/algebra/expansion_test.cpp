@@ -119,3 +119,51 @@ TEST_F(ExpansionTest, ExclusiveOr) {
     alg_expr_node* r = alg_subst_xor_by_others(N(TAG_XOR, {Sym("a"), Sym("b")}));
     EXPECT_EQ(TextFree(r), "(#76 (#75 (#77 a) b) (#75 a (#77 b)))");
 }
+
+namespace {
+alg_expr_node* noHook(alg_expr_node*) { return nullptr; }
+} // namespace
+
+// Guards the short cut that skips the expansion of a plain polynomial: each
+// form it takes comes back from the full expansion (forced by a hook) as it
+// was, and the forms next to them that the expansion rewrites (a repeated
+// symbol, like monomials, two numbers, a marked node, another order or a
+// second symbol) are not taken.
+TEST_F(ExpansionTest, PlainPolynomialsAreTheirOwnExpansion) {
+    auto pw = [](alg_expr_node* b, int e) { return N(TAG_POWER, {b, Int(std::to_string(e))}); };
+    auto marked = [](alg_expr_node* n) {
+        n->flags |= ALG_SUBSTITUTED;
+        return n;
+    };
+    struct Case {
+        alg_expr_node* tree;
+        bool plain;
+    };
+    const Case cases[] = {
+        {N(TAG_PLUS, {Int("4"), N(TAG_TIMES, {Int("2"), Sym("x")}), pw(Sym("x"), 2)}), true},
+        {N(TAG_PLUS, {Rat("1", "2"), N(TAG_TIMES, {Int("-3"), pw(Sym("y"), 3)})}), true},
+        {N(TAG_TIMES, {Int("5"), pw(Sym("a"), 4)}), true},
+        {N(TAG_TIMES, {Int("5"), Sym("a"), Sym("b")}), false},
+        {N(TAG_PLUS, {pw(Sym("x"), 2), Int("4")}), false},
+        {N(TAG_PLUS, {Int("1"), Sym("x"), Sym("y")}), false},
+        {Rat("-7", "3"), true},
+        {N(TAG_TIMES, {Sym("x"), pw(Sym("x"), 2)}), false},
+        {N(TAG_PLUS, {Sym("x"), N(TAG_TIMES, {Int("2"), Sym("x")})}), false},
+        {N(TAG_PLUS, {Int("1"), Int("2")}), false},
+        {N(TAG_PLUS, {Int("1"), marked(pw(Sym("x"), 2))}), false},
+        {N(TAG_PLUS, {Int("1"), pw(Sym("x"), -1)}), false},
+        {N(TAG_TIMES, {Sym("x"), N(TAG_PLUS, {Sym("y"), Int("1")})}), false},
+    };
+    for (const Case& c : cases) {
+        const std::string before = Text(c.tree);
+        EXPECT_EQ(alg_is_plain_polynomial(c.tree), c.plain) << before;
+        alg_set_evalnode_callback(noHook);
+        const std::string full = TextFree(alg_expand(alg_copy(c.tree)));
+        alg_reset_callbacks();
+        if (c.plain) {
+            EXPECT_EQ(full, before);
+        }
+        const std::string quick = TextFree(alg_expand(c.tree));
+        EXPECT_EQ(quick, full) << before;
+    }
+}

@@ -16,6 +16,7 @@
 #include "cas/kernel/Tags.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/support/CasTestText.h"
+#include "cas/support/CheckedHeap.h"
 #include "cas/support/EntryFixture.h"
 #include "numbers/DoubleBackend.h"
 
@@ -179,6 +180,16 @@ TEST_F(DsolveTest, UnsolvedEquationComesBackRearranged) {
     alg_expr_node* r = EvalText("dSolve(y'=sin(x*y),x,y)");
     EXPECT_EQ(get_const_number(), 5);
     alg_delete(r);
+}
+
+// The exact-equation solver asked whether y' was left in the equation less
+// y' through the y' that the difference had taken, and freed where it
+// cancelled; with the heap checked the sanitizer reports such a read. An
+// exact equation and one that no solver takes both pass through it.
+TEST_F(DsolveTest, ExactEquationsKeepTheirDerivative) {
+    CheckedHeapScope checked;
+    EXPECT_EQ(Line("dSolve(y'=-(3*x^2+y)/(x+cos(y)),x,y)"), Line("{x*y+sin(y)=-x^3+const(1)}"));
+    EXPECT_EQ(Line("dSolve(y'=sin(x*y),x,y)"), Line("{y'=sin(x*y)}"));
 }
 
 // Guards the initial conditions: function form and pairs fix the constant,

@@ -15,6 +15,7 @@
 #include "cas/solve/NumericFallback.h"
 #include "cas/solve/PolynomialEquation.h"
 #include "cas/solve/SolveFlags.h"
+#include "cas/support/CheckedHeap.h"
 #include "cas/support/EntryFixture.h"
 #include "core/storage/ClibList.h"
 #include "core/storage/MCSStore.h"
@@ -449,6 +450,29 @@ TEST_F(Solve, InequalitiesUndefinedAtCancelledPoles) {
          "{(x-1)/(x+2)\\xEE\\x130}"},
     });
     EXPECT_EQ(Printed("solve((2x-2)/(x-1)>2,x)", RealMode, false), "No Solution");
+}
+
+// The sign chart asked whether the numerator had cancelled to 0 after the
+// solve for its zeros had freed it: where the heap had given the cell to a
+// 0 meanwhile, the chart read the relation as 0 < 0 and answered No
+// Solution (solve(-x<0,x) after some integrals), and the piecewise answer
+// of an integral whose sign it asks about took the sign as known. With the
+// heap checked a read of the freed numerator is reported by the sanitizer.
+TEST_F(Solve, InequalityChartKeepsItsNumerator) {
+    CheckedHeapScope checked;
+    const struct {
+        const char* input;
+        const char* shown;
+    } rows[] = {
+        {"solve(-x<0,x)", "{x>0}"},
+        {"solve(x^2>1,x)", "{x<-1,1<x}"},
+        {"solve(x^3-x" CT_LE "0,x)", "{x\\xEE\\x12-1,0\\xEE\\x12x\\xEE\\x121}"},
+        {"solve((2x-2)/(x-1)" CT_GE "2,x)", "{x\\xEE\\x111}"},
+        {"solve((2x-2)/(x-1)>2,x)", "No Solution"},
+    };
+    for (const auto& r : rows) EXPECT_EQ(Printed(r.input, RealMode, false), r.shown) << r.input;
+    const std::string open = Printed("\xEE\x53(1/\xEE\x50(1-b*x^2),x)", RealMode, false);
+    EXPECT_EQ(open.rfind("piecewise(-b<0,", 0), 0u) << open;
 }
 
 // A linear system with parameters that has solutions only under a
