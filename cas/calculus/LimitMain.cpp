@@ -266,35 +266,10 @@ alg_expr_node* lim_root_substitute(const alg_expr_node* e, const alg_expr_node* 
     return alg_evaluate(r);
 }
 
-// The limit at +infinity of f (borrowed), which holds roots of x, as the
-// limit of f(t^n) for the common index n of the roots: sqrt(x + sqrt(x)) -
-// sqrt(x) becomes sqrt(t^2 + t) - t, whose roots are of polynomials. Null
-// when that limit is not found.
-alg_expr_node* lim_by_root_substitution(const alg_expr_node* f, const alg_expr_node* x) {
-    const long n = lim_root_index(f, x);
-    if (n < 2) return nullptr;
-    alg_expr_node* node = alg_create_tagged(TAG_LIM, 0);
-    alg_append(node, lim_root_substitute(f, x, n));
-    alg_append(node, alg_copy(x));
-    alg_append(node, alg_infinity());
-    alg_expr_node* r = alg_limit_main2(node);
-    if (!r || r->tag == TAG_LIM || alg_is_failure_marker(r) ||
-        (alg_type_is_present(r, TAG_ERROR) && !(r->tag == TAG_ERROR && alg_error_code_of(r->first) == 251))) {
-        alg_delete(r);
-        return nullptr;
-    }
-    return r;
-}
-
-// The limit of f (borrowed) at the finite point a from the side s (1 above,
-// -1 below) as the limit at +infinity of f(a + s/x): sums of powers such as
-// 2^(1/x) + 7^(1/x) become sums of exponentials there, whose dominant term
-// decides. Null when that limit is not found.
-alg_expr_node* lim_one_side_by_reciprocal(const alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* a,
-                                          int s) {
-    alg_expr_node* at = alg_expression_plus_expression(
-        alg_copy(a), alg_expression_divided_by_expression(alg_from_long(s), alg_copy(x)));
-    alg_expr_node* g = lim_subst_eval(alg_copy(f), x, at);
+// The limit of g (taken) at +infinity in x through the whole driver; null
+// when it is not found (left as a limit, a failure, or an error other than
+// the undefined answer 251).
+alg_expr_node* lim_at_infinity_or_null(alg_expr_node* g, const alg_expr_node* x) {
     alg_expr_node* node = alg_create_tagged(TAG_LIM, 0);
     alg_append(node, g);
     alg_append(node, alg_copy(x));
@@ -306,6 +281,28 @@ alg_expr_node* lim_one_side_by_reciprocal(const alg_expr_node* f, const alg_expr
         return nullptr;
     }
     return r;
+}
+
+// The limit at +infinity of f (borrowed), which holds roots of x, as the
+// limit of f(t^n) for the common index n of the roots: sqrt(x + sqrt(x)) -
+// sqrt(x) becomes sqrt(t^2 + t) - t, whose roots are of polynomials. Null
+// when that limit is not found.
+alg_expr_node* lim_by_root_substitution(const alg_expr_node* f, const alg_expr_node* x) {
+    const long n = lim_root_index(f, x);
+    if (n < 2) return nullptr;
+    return lim_at_infinity_or_null(lim_root_substitute(f, x, n), x);
+}
+
+// The limit of f (borrowed) at the finite point a from the side s (1 above,
+// -1 below) as the limit at +infinity of f(a + s/x): sums of powers such as
+// 2^(1/x) + 7^(1/x) become sums of exponentials there, whose dominant term
+// decides. Null when that limit is not found.
+alg_expr_node* lim_one_side_by_reciprocal(const alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* a,
+                                          int s) {
+    alg_expr_node* at = alg_expression_plus_expression(
+        alg_copy(a), alg_expression_divided_by_expression(alg_from_long(s), alg_copy(x)));
+    alg_expr_node* g = lim_subst_eval(alg_copy(f), x, at);
+    return lim_at_infinity_or_null(g, x);
 }
 
 // The limit at +infinity of the product f (borrowed) as the product of its
