@@ -949,6 +949,11 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
     // their rates of growth.
     alg_expr_node* scalesF =
         alg_is_infinity(A) && alg_type_is_present2(F, TAG_POWER, TAG_LN) ? alg_copy(F) : nullptr;
+    // A sum is compared by the rates first: the dominant terms try each
+    // term through the limit of the sum over it, which costs the rules long
+    // where the terms grow at different scales (ln(x)^x beside x^2 ln(x)),
+    // while the rates tell such sums at once.
+    const bool scalesBeforeDominant = scalesF && F->tag == TAG_PLUS;
     // After all of them at +infinity: roots of x made whole powers.
     alg_expr_node* rootsF = alg_is_infinity(A) && lim_root_index(F, X) > 1 ? alg_copy(F) : nullptr;
     if (T) {
@@ -983,6 +988,14 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
     fallback(factorials, [x](alg_expr_node* g) {
         return alg_limit_dispatch_topmost(alg_copy(g), alg_copy(x), alg_infinity(), alg_minus_one(), 0);
     });
+    auto byScales = [x](alg_expr_node* g) {
+        alg_expr_node* r = alg_limit_by_growth_scales(g, x);
+        return r ? r : alg_failure_marker();
+    };
+    if (scalesBeforeDominant) {
+        fallback(scalesF, byScales);
+        scalesF = nullptr;
+    }
     fallback(dominantF, [x](alg_expr_node* g) { return alg_limit_by_dominant_terms(g, x); });
     fallback(reciprocalF, [x, reciprocalA, reciprocalDir](alg_expr_node* g) {
         return lim_by_reciprocal(g, x, reciprocalA, reciprocalDir);
@@ -1000,10 +1013,7 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
         alg_expr_node* r = lim_by_factors(g, x);
         return r ? r : alg_failure_marker();
     });
-    fallback(scalesF, [x](alg_expr_node* g) {
-        alg_expr_node* r = alg_limit_by_growth_scales(g, x);
-        return r ? r : alg_failure_marker();
-    });
+    fallback(scalesF, byScales);
     fallback(rootsF, [x](alg_expr_node* g) {
         alg_expr_node* r = lim_by_root_substitution(g, x);
         return r ? r : alg_failure_marker();
