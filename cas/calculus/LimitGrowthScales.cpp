@@ -470,6 +470,39 @@ bool gs_has_log_of(const alg_expr_node* e, const alg_expr_node* x) {
     return false;
 }
 
+// 1 when g (borrowed) is x^p*r with p > 0 and r tending to a positive
+// number or to +infinity, so that ln(x)/g -> 0 as ln(x)/x^p does: the
+// whole quotient's limit, which the rules find slowly, is not needed then.
+bool gs_outgrows_log(const alg_expr_node* g, const alg_expr_node* x) {
+    const int n = g->tag == TAG_TIMES ? g->count : 1;
+    bool power = false;
+    alg_expr_node* rest = alg_one();
+    for (int i = 1; i <= n; ++i) {
+        const alg_expr_node* f = g->tag == TAG_TIMES ? alg_operand(g, i) : g;
+        const bool xPower = alg_are_same(f, x) ||
+                            (f->tag == TAG_POWER && f->count == 2 && alg_are_same(f->first, x) &&
+                             gs_is_rational(alg_operand(f, 2)) && alg_numeric_sign(alg_operand(f, 2)) == 1);
+        if (xPower && !power) {
+            power = true;
+            continue;
+        }
+        rest = alg_expression_times_expression(rest, alg_copy(f));
+    }
+    if (!power) {
+        alg_delete(rest);
+        return false;
+    }
+    if (!gs_has(rest, x)) {
+        const bool positive = gs_value_sign(rest) == 1;
+        alg_delete(rest);
+        return positive;
+    }
+    alg_expr_node* l = gs_limit(rest, x);
+    const bool grows = l && (alg_is_infinity(l) || (!alg_limit_has_infinity(l) && gs_value_sign(l) == 1));
+    alg_delete(l);
+    return grows;
+}
+
 // The leading term c*w^k of f (borrowed) in the scale of its fastest
 // exponential: the sign of k in *ks and c; false when it is not found.
 // Without such an exponential x = e^t moves every part one scale up (ln(x)
@@ -492,7 +525,7 @@ bool gs_leading(const alg_expr_node* f, const alg_expr_node* x, int level, int m
         return found;
     }
     // The slower parts must include x itself: ln(x)/g0 -> 0.
-    {
+    if (!gs_outgrows_log(s.g0, x)) {
         alg_expr_node* r = gs_limit(
             alg_expression_divided_by_expression(alg_evaluate(alg_create_unary(TAG_LN, alg_copy(x))), alg_copy(s.g0)),
             x);
