@@ -60,6 +60,7 @@ int hexValue(char c) {
 // \xHH escapes of the input become their bytes.
 std::string decodeInput(const std::string& line) {
     std::string out;
+    out.reserve(line.size());
     for (size_t i = 0; i < line.size(); ++i) {
         if (line[i] == 's' && line.compare(i, 5, "sqrt(") == 0) {
             out += "\xEE\x50(";
@@ -78,15 +79,15 @@ std::string decodeInput(const std::string& line) {
 std::string encodeOutput(const char* text) {
     static const char digits[] = "0123456789ABCDEF";
     std::string out;
+    out.reserve(std::strlen(text) * 2);
     bool trail = false;  // the byte after a lead byte
     for (const char* p = text; *p; ++p) {
         const auto c = static_cast<unsigned char>(*p);
         if (c >= 0x80 || c < 0x20 || trail) {
-            out += "\\x";
-            out += digits[c >> 4];
-            out += digits[c & 15];
+            const char escape[4] = {'\\', 'x', digits[c >> 4], digits[c & 15]};
+            out.append(escape, 4);
         } else {
-            out += static_cast<char>(c);
+            out.push_back(static_cast<char>(c));
         }
         trail = !trail && c >= 0x80 && c != 0xFF;
     }
