@@ -197,7 +197,7 @@ def main():
         lines = [line for line in lines if line[0] in wanted]
     texts = {name: text for name, text, _ in lines}
     ours, theirs = {}, {}
-    entry, answers, entry_copies, baselines = {}, {}, {}, {}
+    entry, answers, entry_copies = {}, {}, {}
     for _ in range(max(1, args.rounds)):
         for name, t in run_reference(command, lines, args.timeout).items():
             theirs[name] = min(t, theirs.get(name, t))
@@ -205,19 +205,17 @@ def main():
             ours[name] = min(t, ours.get(name, t))
         if args.entry_line:
             # The baseline of `1` is run beside each line, so that a moment
-            # the machine spends elsewhere falls on both alike. A line keeps
-            # its quickest round, and the baseline of a number of copies its
-            # quickest run of all: the start of the process, some 15 ms,
-            # varies by more than a short line's copies take.
+            # the machine spends elsewhere falls on both alike; each keeps
+            # its quickest round.
             for name, text, _ in lines:
                 copies = entry_copies.setdefault(name, copies_for(name, args.copies, args.copies_budget, 3, ours))
                 ms, answer = entry_run_ms(args.cas_eval, text, copies, args.timeout)
                 base, _ = entry_run_ms(args.cas_eval, "1", copies, args.timeout)
                 answers[name] = answer
-                if base is not None:
-                    baselines[copies] = min(base, baselines.get(copies, base))
-                if ms is not None:
-                    entry[name] = min(ms, entry.get(name, ms))
+                if ms is None or base is None:
+                    continue
+                best = entry.get(name, (1e300, 1e300))
+                entry[name] = (min(best[0], ms), min(best[1], base))
 
     # Instructions do not move between rounds: one count each.
     counts = {}
@@ -252,8 +250,8 @@ def main():
                                        field(r, "%.2f"))
         if args.entry_line:
             us = None
-            if name in entry and entry_copies[name] in baselines:
-                us = (entry[name] - baselines[entry_copies[name]]) * 1e3 / entry_copies[name]
+            if name in entry:
+                us = (entry[name][0] - entry[name][1]) * 1e3 / entry_copies[name]
             er = ratio(us, ref * 1e3 if ref else None)
             if er is not None:
                 entry_ratios[name] = er
