@@ -1,5 +1,6 @@
 #include "cas/commands/OutputForm.h"
 
+#include <cstring>
 #include <initializer_list>
 
 #include "cas/algebra/Builders.h"
@@ -302,7 +303,9 @@ void of_survey_walk(const alg_expr_node* t, OfSurvey& s) {
         // The value e and pi carry is a real the rounding leaves alone
         // unless it is near 1 or -1.
         if (constant && op->tag == TAG_REAL) {
-            if (of_rounds_to_unit(alg_real_of(op))) s.tags.add(TAG_REAL);
+            const obcd r = alg_real_of(op);
+            const bool named = std::memcmp(&r, &real_E, sizeof r) == 0 || std::memcmp(&r, &real_Pi, sizeof r) == 0;
+            if (!named && of_rounds_to_unit(r)) s.tags.add(TAG_REAL);
             return;
         }
         of_survey_walk(op, s);
