@@ -284,7 +284,10 @@ bool of_rounds_to_unit(const obcd& r, obcd* rounded = nullptr) {
 struct OfSurvey {
     alg_tag_set tags;
     bool nested = false;
-    bool has(uint8_t t) const { return tags.has(t); }
+    // A null operand or an operand count that is not the chain's length:
+    // every pass runs, as the passes treat such nodes in their own ways.
+    bool irregular = false;
+    bool has(uint8_t t) const { return irregular || tags.has(t); }
     bool hasWrapper() const {
         return has(TAG_INERT) || has(TAG_HELD) || has(TAG_PROTECT) || has(TAG_UNPROTECT) ||
                has(TAG_RESULT_WRAPPER) || has(TAG_FIXED_PRODUCT);
@@ -297,8 +300,13 @@ void of_survey_walk(const alg_expr_node* t, OfSurvey& s) {
     alg_check_stack();
     const bool flattens = t->tag == TAG_PLUS || t->tag == TAG_TIMES;
     const bool constant = t->tag == TAG_E || t->tag == TAG_PI;
+    int seen = 0;
     auto visit = [&](const alg_expr_node* op) {
-        if (!op) return;
+        ++seen;
+        if (!op) {
+            s.irregular = true;
+            return;
+        }
         if (flattens && op->tag == t->tag) s.nested = true;
         // The value e and pi carry is a real the rounding leaves alone
         // unless it is near 1 or -1.
@@ -312,6 +320,7 @@ void of_survey_walk(const alg_expr_node* t, OfSurvey& s) {
     };
     visit(t->first);
     for (const alg_link_node* c = t->rest; c; c = c->next) visit(c->operand);
+    if (seen != t->count) s.irregular = true;
 }
 
 OfSurvey of_survey(const alg_expr_node* t) {
@@ -325,7 +334,7 @@ OfSurvey of_survey(const alg_expr_node* t) {
 // for a complex value (complex results allowed, or the whole tree settled
 // as real by its structure, which holds for every subtree).
 bool of_remove_complex_idle(const alg_expr_node* t, const OfSurvey& s) {
-    if (s.has(TAG_COMPLEX) || s.has(TAG_INFINITY) || s.nested) return false;
+    if (s.has(TAG_COMPLEX) || s.has(TAG_INFINITY) || s.nested || s.irregular) return false;
     return get_complex_result_ok() || (t->tag != TAG_ERROR && alg_output_surely_not_complex(t));
 }
 
