@@ -116,19 +116,18 @@ bool entry_protect_same(const CasProtectEntry* a, const CasProtectEntry* b) {
     return n == entry_protect_used(b) && std::memcmp(a, b, sizeof(CasProtectEntry) * static_cast<size_t>(n)) == 0;
 }
 
-// The protections a statement starts with: the caller's. Names the last
-// statement's own commands protected are not the caller's: where the table
-// is still as that statement left it, what it found is taken instead (else
-// each solve would keep its variable protected for good, and the table
-// would fill).
-CasProtectionSnapshot entry_callers_protection() {
+// The protections a statement starts with are the caller's. Names the
+// last statement's own commands protected are not the caller's: where the
+// table is still as that statement left it, it goes back to what that
+// statement found (else each solve would keep its variable protected for
+// good, and the table would fill).
+void entry_callers_protection() {
     CasEntryState& e = g_cas.entry;
-    CasProtectionSnapshot callers = alg_save_protection();
-    if (e.statementLeftKnown && entry_protect_same(callers.protect, e.statementLeft))
-        entry_protect_copy(callers.protect, e.statementFound, true);
-    entry_protect_copy(e.statementFound, callers.protect, false);
+    CasProtectEntry* table = g_cas.variables.protect;
+    if (e.statementLeftKnown && entry_protect_same(table, e.statementLeft))
+        entry_protect_copy(table, e.statementFound, true);
+    entry_protect_copy(e.statementFound, table, false);
     e.statementLeftKnown = 0;
-    return callers;
 }
 
 // After the statement route, on every way out: the table it leaves.
@@ -162,9 +161,8 @@ alg_expr_node* entry_statement(const char* text, char* line, unsigned char* resu
     str_subst_for_e(line);
     // The variables a caller protected for this calculation (a graph's x
     // and y) stay protected through it: only the other modes start afresh.
-    const CasProtectionSnapshot callers = entry_callers_protection();
-    init_eval_modes();
-    alg_restore_protection(callers);
+    entry_callers_protection();
+    init_eval_mode_flags();
     // Only this statement's own rSolve may keep the sequence names symbolic.
     set_rsolve_system_ok(0);
     const char* cursor = line;
