@@ -272,6 +272,47 @@ bool trig_steps_idle(const alg_expr_node* x) {
     });
 }
 
+// A factor expansion has nothing to multiply out in or rewrite: a number,
+// a symbol, a symbol to a whole power, or the logarithm of a symbol, of a
+// plain polynomial sum or of its absolute value.
+bool nothing_to_expand_factor(const alg_expr_node* f) {
+    switch (f->tag) {
+    case TAG_INTEGER:
+    case TAG_RATIONAL:
+    case TAG_SYMBOL:
+        return true;
+    case TAG_POWER:
+        return f->count == 2 && f->first->tag == TAG_SYMBOL && rw_second(f)->tag == TAG_INTEGER;
+    case TAG_LN: {
+        if (f->count != 1) return false;
+        const alg_expr_node* a = f->first;
+        if (a->tag == TAG_ABS && a->count == 1) a = a->first;
+        return a->tag == TAG_SYMBOL || (a->tag == TAG_PLUS && alg_is_plain_polynomial(a));
+    }
+    default:
+        return false;
+    }
+}
+
+// A sum of products of such factors, each product with at most one
+// logarithm: its expansion is the tree itself.
+bool nothing_to_expand(const alg_expr_node* x) {
+    const auto term = [](const alg_expr_node* t) {
+        if (t->tag != TAG_TIMES) return nothing_to_expand_factor(t);
+        int logs = 0;
+        for (int i = 1; i <= t->count; ++i) {
+            const alg_expr_node* f = alg_operand(t, i);
+            if (!nothing_to_expand_factor(f)) return false;
+            logs += f->tag == TAG_LN;
+        }
+        return logs <= 1;
+    };
+    if (x->tag != TAG_PLUS) return term(x);
+    for (int i = 1; i <= x->count; ++i)
+        if (!term(alg_operand(x, i))) return false;
+    return true;
+}
+
 // The search on such a tree: its candidates come to the tree, its
 // expansion and the tree over one denominator, and the answer is the
 // combination of the best of them. The trigonometric expansion (a second
@@ -282,7 +323,11 @@ alg_expr_node* idle_trig_search(alg_expr_node* x) {
     alg_expr_node* best = alg_reevaluate(alg_simple_simplify_trig(x));
     if (rw_is_atom(best)) return trig_combine(best);
     int w = alg_weighted_nodecount(best);
-    best = keep_smaller(best, alg_reevaluate(alg_simple_simplify_trig(alg_expand(alg_copy(best)))), &w);
+    // Expansion gives a tree with nothing to multiply out back as it is,
+    // which is no lighter candidate (on partial fractions' logarithms the
+    // search's second dearest step).
+    if (!nothing_to_expand(best))
+        best = keep_smaller(best, alg_reevaluate(alg_simple_simplify_trig(alg_expand(alg_copy(best)))), &w);
     alg_expr_node* e = alg_copy(best);
     if (alg_weighted_nodecount(e) <= kExpandComdenLimit) best = keep_smaller(best, alg_comden_recursive(e), &w);
     else alg_delete(e);

@@ -217,6 +217,14 @@ struct CasNumericState {
 // its text as that statement's printed result.
 struct CasEntryState {
     uint8_t parseAfterStatement;
+    // The protections a statement found and the ones it left. Its own
+    // commands' names (solve's variable) stay protected after it for the
+    // parse of its result; the next statement starts from what the caller
+    // had before, unless the table has changed since (a caller protected
+    // names of its own).
+    uint8_t statementLeftKnown;
+    CasProtectEntry statementFound[CAS_PROTECT_ENTRIES];
+    CasProtectEntry statementLeft[CAS_PROTECT_ENTRIES];
 };
 
 // The limit engine: set while a limit is taken for another engine rather

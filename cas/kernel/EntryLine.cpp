@@ -92,6 +92,51 @@ int entry_fail(int code, int brk) {
     return code;
 }
 
+// The entries of a protection table in use: it is filled from the front
+// without gaps.
+int entry_protect_used(const CasProtectEntry* table) {
+    int n = 0;
+    while (n < CAS_PROTECT_ENTRIES && table[n].name[0]) ++n;
+    return n;
+}
+
+// The entries in use and the empty one after them (the copy reads as
+// what it copied); a table that is to be worked with has the rest of its
+// entries cleared too (a new entry would bring the one after it back).
+void entry_protect_copy(CasProtectEntry* to, const CasProtectEntry* from, bool clearRest) {
+    const int n = entry_protect_used(from);
+    const int copied = n < CAS_PROTECT_ENTRIES ? n + 1 : n;
+    std::memcpy(to, from, sizeof(CasProtectEntry) * static_cast<size_t>(copied));
+    if (clearRest)
+        std::memset(to + copied, 0, sizeof(CasProtectEntry) * static_cast<size_t>(CAS_PROTECT_ENTRIES - copied));
+}
+
+bool entry_protect_same(const CasProtectEntry* a, const CasProtectEntry* b) {
+    const int n = entry_protect_used(a);
+    return n == entry_protect_used(b) && std::memcmp(a, b, sizeof(CasProtectEntry) * static_cast<size_t>(n)) == 0;
+}
+
+// The protections a statement starts with are the caller's. Names the
+// last statement's own commands protected are not the caller's: where the
+// table is still as that statement left it, it goes back to what that
+// statement found (else each solve would keep its variable protected for
+// good, and the table would fill).
+void entry_callers_protection() {
+    CasEntryState& e = g_cas.entry;
+    CasProtectEntry* table = g_cas.variables.protect;
+    if (e.statementLeftKnown && entry_protect_same(table, e.statementLeft))
+        entry_protect_copy(table, e.statementFound, true);
+    entry_protect_copy(e.statementFound, table, false);
+    e.statementLeftKnown = 0;
+}
+
+// After the statement route, on every way out: the table it leaves.
+void entry_note_statement_left() {
+    CasEntryState& e = g_cas.entry;
+    entry_protect_copy(e.statementLeft, g_cas.variables.protect, false);
+    e.statementLeftKnown = 1;
+}
+
 // The base-N shortcut: the line becomes the digits as a string literal.
 void entry_base_convert(const char* text, char* line) {
     int code = 0;
@@ -116,6 +161,7 @@ alg_expr_node* entry_statement(const char* text, char* line, unsigned char* resu
     str_subst_for_e(line);
     // The variables a caller protected for this calculation (a graph's x
     // and y) stay protected through it: only the other modes start afresh.
+    entry_callers_protection();
     init_eval_mode_flags();
     // Only this statement's own rSolve may keep the sequence names symbolic.
     set_rsolve_system_ok(0);
@@ -433,6 +479,7 @@ int extern_parseEx(const char* text, alg_expr_node** result, extern_alloc_fn all
             alg_expr_node* t = entry_statement(text, line, reinterpret_cast<unsigned char*>(statementResult));
             out = entry_finish(t, flags, alloc);
         });
+        entry_note_statement_left();
         if (code) return entry_fail(code, brk);
     } else {
         alg_expr_node* t = nullptr;

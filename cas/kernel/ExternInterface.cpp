@@ -14,6 +14,7 @@
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/CasHeap.h"
 #include "cas/kernel/Approximation.h"
+#include "cas/kernel/CasState.h"
 #include "cas/kernel/CasStrings.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
@@ -430,6 +431,9 @@ alg_expr_node* extern_swap_symbols(const alg_expr_node* tree, const char* name1,
 int extern_protect_variable(const char* name1, const char* name2) {
     if (!name1) return 0;
     if (std::strlen(name1) > ALG_SYMBOL_NAME_SIZE || (name2 && std::strlen(name2) > ALG_SYMBOL_NAME_SIZE)) return 39;
+    // From here the table is the caller's, even where a name was protected
+    // already by the last statement's own command.
+    g_cas.entry.statementLeftKnown = 0;
     const int code = alg_run_guarded([&] {
         for (const char* name : {name2, name1}) {
             if (!name) continue;
@@ -445,6 +449,7 @@ int extern_protect_variable(const char* name1, const char* name2) {
 int extern_protect_variable_xy() { return extern_protect_variable("x", "y"); }
 
 int extern_unprotect_variable() {
+    g_cas.entry.statementLeftKnown = 0;
     init_variable_protection();
     return 0;
 }

@@ -1,8 +1,11 @@
 #include "cas/kernel/NumberTower.h"
 
+#include <cstdint>
+
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/Expansion.h"
 #include "cas/kernel/Approximation.h"
+#include "cas/kernel/BaseConvert.h"
 #include "cas/kernel/BcdReals.h"
 #include "cas/kernel/BigInt.h"
 #include "cas/kernel/CasHeap.h"
@@ -225,9 +228,80 @@ alg_expr_node* alg_numeric_add_integer(alg_expr_node* a, alg_expr_node* b) {
 }
 
 namespace {
+// Parts of fractions whose sums and products machine integers hold.
+constexpr int64_t kSmallPart = int64_t{1} << 31;
+
+bool tower_small_part(const alg_expr_node* x, int64_t* v) {
+    return x && x->tag == TAG_INTEGER && ip_integer_to_i64(alg_integer_of(x), v) && *v > -kSmallPart &&
+           *v < kSmallPart;
+}
+
+uint64_t tower_gcd(uint64_t a, uint64_t b) {
+    while (b) {
+        const uint64_t t = a % b;
+        a = b;
+        b = t;
+    }
+    return a;
+}
+
+// As ip_rat_make_canonical: lowest terms, the sign on the numerator (n and
+// d not zero).
+void tower_small_canonical(int64_t* n, int64_t* d) {
+    const uint64_t g = tower_gcd(*n < 0 ? 0 - static_cast<uint64_t>(*n) : static_cast<uint64_t>(*n),
+                                 *d < 0 ? 0 - static_cast<uint64_t>(*d) : static_cast<uint64_t>(*d));
+    if (*d < 0) {
+        *n = -*n;
+        *d = -*d;
+    }
+    *n /= static_cast<int64_t>(g);
+    *d /= static_cast<int64_t>(g);
+}
+
+// The sum or product of two fractions of small parts (or of a fraction and
+// a whole number) on machine integers,
+// step for step as ip_rat_add and ip_rat_multiply take it (a fraction plus
+// a whole number is not brought to lowest terms there either); null where
+// a part is large, a denominator or the result is 0 (the big integers'
+// own path).
+// A fraction's parts, a whole number's over 1 (as its promotion gives).
+bool tower_small_fraction(const alg_expr_node* x, int64_t* n, int64_t* d) {
+    if (x->tag == TAG_INTEGER) {
+        *d = 1;
+        return tower_small_part(x, n);
+    }
+    return x->tag == TAG_RATIONAL && x->count == 2 && tower_small_part(x->first, n) &&
+           tower_small_part(x->rest->operand, d) && *d;
+}
+
+alg_expr_node* tower_small_rational_op(alg_expr_node* a, alg_expr_node* b, bool multiply) {
+    int64_t n1, d1, n2, d2;
+    if (!tower_small_fraction(a, &n1, &d1) || !tower_small_fraction(b, &n2, &d2)) return nullptr;
+    int64_t n, d;
+    if (multiply) {
+        n = n1 * n2;
+        d = d1 * d2;
+        if (!n) return nullptr;
+        tower_small_canonical(&n, &d);
+    } else if (d1 == 1 || d2 == 1) {
+        n = d1 == 1 ? n2 + n1 * d2 : n1 + n2 * d1;
+        d = d1 == 1 ? d2 : d1;
+        if (!n) return nullptr;
+    } else {
+        n = d1 == d2 ? n1 + n2 : n1 * d2 + n2 * d1;
+        d = d1 == d2 ? d1 : d1 * d2;
+        if (!n) return nullptr;
+        tower_small_canonical(&n, &d);
+    }
+    alg_delete(a);
+    alg_delete(b);
+    return alg_make_rational(ip_integer_from_i64(n), ip_integer_from_i64(d));
+}
+
 // Sum or product of two rationals through ip_rat_*; on overflow the BCD
 // values of the two fractions are combined instead.
 alg_expr_node* tower_rational_op(alg_expr_node* a, alg_expr_node* b, bool multiply) {
+    if (alg_expr_node* small = tower_small_rational_op(a, b, multiply)) return small;
     ip_integer *n1, *d1, *n2, *d2, *n, *d;
     n1 = ip_copy(alg_integer_of(a->first));
     d1 = ip_copy(alg_integer_of(a->rest->operand));
@@ -252,6 +326,12 @@ alg_expr_node* tower_rational_op(alg_expr_node* a, alg_expr_node* b, bool multip
     if (err) return alg_create_error_node(15);
     return tower_real_leaf(r);
 }
+// A fraction with a fraction or a whole number: the pair the promotion to
+// fractions would make.
+bool tower_fraction_pair(const alg_expr_node* a, const alg_expr_node* b) {
+    return (a->tag == TAG_RATIONAL && (b->tag == TAG_RATIONAL || b->tag == TAG_INTEGER)) ||
+           (a->tag == TAG_INTEGER && b->tag == TAG_RATIONAL);
+}
 } // namespace
 
 alg_expr_node* alg_numeric_add_rational(alg_expr_node* a, alg_expr_node* b) { return tower_rational_op(a, b, false); }
@@ -268,6 +348,8 @@ alg_expr_node* alg_numeric_add_complex(alg_expr_node* a, alg_expr_node* b) {
 alg_expr_node* alg_numeric_add(alg_expr_node* a, alg_expr_node* b) {
     if (tower_is_error(a) || tower_is_error(b)) return tower_merge_errors(a, b);
     if (!alg_is_number_tag(a) || !alg_is_number_tag(b)) return alg_expression_plus_expression(a, b);
+    if (tower_fraction_pair(a, b))
+        if (alg_expr_node* small = tower_small_rational_op(a, b, false)) return small;
     alg_numeric_equalize_types(&a, &b);
     if (tower_is_error(a) || tower_is_error(b)) return tower_merge_errors(a, b);
     // A promotion may give no number of the other's kind (a fraction over
@@ -326,6 +408,8 @@ alg_expr_node* alg_numeric_multiply_complex(alg_expr_node* a, alg_expr_node* b) 
 alg_expr_node* alg_numeric_multiply(alg_expr_node* a, alg_expr_node* b) {
     if (tower_is_error(a) || tower_is_error(b)) return tower_merge_errors(a, b);
     if (!alg_is_number_tag(a) || !alg_is_number_tag(b)) return alg_expression_times_expression(a, b);
+    if (tower_fraction_pair(a, b))
+        if (alg_expr_node* small = tower_small_rational_op(a, b, true)) return small;
     alg_numeric_equalize_types(&a, &b);
     if (tower_is_error(a) || tower_is_error(b)) return tower_merge_errors(a, b);
     // As in the sum: no pair of numbers after a promotion.

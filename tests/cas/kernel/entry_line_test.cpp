@@ -162,6 +162,27 @@ TEST_F(EntryLine, AStoreArrowStoresThePlainVariable) {
     EXPECT_EQ(Statement("y+1" + kStore + "y").code, 75);
 }
 
+// solve protects its variable for its own statement: the statements after
+// it read the stored value again, and a student may solve as often as they
+// like (the table of protected names filled after 255 solves, error 4).
+// A caller's own protection of the same name before a statement still
+// holds through it.
+TEST_F(EntryLine, ASolvedVariableIsProtectedForItsOwnStatementOnly) {
+    ASSERT_EQ(Statement("5" + kStore + "x").tree, "5");
+    for (int i = 0; i < 300; ++i) {
+        const EntryResult r = Statement("solve(2x+3=7,x)");
+        ASSERT_EQ(r.code, 0) << "solve number " << i + 1;
+    }
+    EXPECT_EQ(Statement("x+1").tree, "6");
+    ASSERT_EQ(Statement("solve(x^2-5x+6=0,x)").code, 0);
+    EXPECT_EQ(Statement("2x").tree, "10");
+    ASSERT_EQ(Statement("solve(2x+3=7,x)").code, 0);
+    ASSERT_EQ(extern_protect_variable("x", nullptr), 0);
+    EXPECT_EQ(Statement("x+1").tree, "(+ 1 x)");
+    extern_unprotect_variable();
+    EXPECT_EQ(Statement("x+1").tree, "6");
+}
+
 TEST_F(EntryLine, TheCallersTextIsNeverWritten) {
     for (const char* text : {"1+", "Pause", "", "1/3"}) {
         std::vector<char> buffer(text, text + std::strlen(text) + 1);
