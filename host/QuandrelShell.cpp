@@ -184,10 +184,10 @@ bool QuandrelShell::Start() {
     // The page made next would wait for the loader thread inside its
     // creation while that still compiles the pages: this thread makes its
     // own engine of the default font meanwhile (the page's bars ask for its
-    // height first, and their texts are shaped with it), work the page then
-    // does not wait for. Only once the font thread is done: before that the
-    // engine would wait for the font data that thread fills, under the font
-    // database's lock.
+    // height first, and their texts are shaped with it), work the page's
+    // creation then no longer does. Only once the font thread is done:
+    // before that the engine would wait for the font data that thread fills,
+    // under the font database's lock.
     if (anyLoading(preloads) && fonts.IsDone()) {
         QdWarmDefaultFont();
         serveEngineLoader();
