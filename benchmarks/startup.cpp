@@ -180,6 +180,21 @@
 // change little; the pages' QML is compiled ahead already. From the launch
 // to main the desktop thread's processor time is about the same in both
 // programs (11.6 ms the yardstick's, 12.0 the program's, medians of ten).
+// This benchmark, the build before and the one after (the font's engine
+// alone in the first set, with the libraries' order too in the others) in
+// turn, on a machine shared with other work: on eight cores ratio 1.26,
+// 1.36, 1.36 before, 1.19, 1.19, 1.35 after (load 35 to 44); 1.39, 1.31,
+// 1.41, then 1.30, 1.13, 1.36 (load 24 to 36); 1.28, 1.32, then 1.19, 1.28
+// (load 5 to 7): the median of the eight runs 1.34 before, 1.23 after
+// (round_ratio 1.34, then 1.30; program_ms at load 5 to 7 35.3 and 35.6,
+// then 32.4 and 36.0, the yardstick's 27.2 to 28.1). On two cores 1.33,
+// 1.51, 1.39, 1.44, 1.52, 1.30 before, 1.26, 1.36, 1.46, 1.32, 1.50, 1.37,
+// 1.47, 1.55 after: medians 1.42 and 1.42, the spread of one build's runs
+// (0.2 to 0.3) far larger than any change, as the processor time to the
+// frame stays (program_cpu_ms 40, the yardstick's 20). Two runs on two
+// cores at load 44 (the build before) stopped at once, a program having
+// shown no frame; the same build's launches by hand, and its later runs,
+// showed theirs.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
