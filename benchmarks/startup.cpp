@@ -185,9 +185,9 @@
 // turn, on a machine shared with other work: on eight cores ratio 1.26,
 // 1.36, 1.36 before, 1.19, 1.19, 1.35 after (load 35 to 44); 1.39, 1.31,
 // 1.41, then 1.30, 1.13, 1.36 (load 24 to 36); 1.28, 1.32, then 1.19, 1.28
-// (load 5 to 7): the median of the eight runs 1.34 before, 1.23 after
-// (round_ratio 1.34, then 1.30; program_ms at load 5 to 7 35.3 and 35.6,
-// then 32.4 and 36.0, the yardstick's 27.2 to 28.1). On two cores 1.33,
+// (load 5 to 8): the median of the eight runs 1.34 before, 1.23 after
+// (round_ratio 1.32, then 1.25; program_ms at load 5 to 8 35.3 and 36.5,
+// then 32.4 and 36.0, the yardstick's 27.3 to 28.1). On two cores 1.33,
 // 1.51, 1.39, 1.44, 1.52, 1.30 before, 1.26, 1.36, 1.46, 1.32, 1.50, 1.37,
 // 1.47, 1.55 after: medians 1.42 and 1.42, the spread of one build's runs
 // (0.2 to 0.3) far larger than any change, as the processor time to the
