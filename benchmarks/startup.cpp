@@ -155,6 +155,46 @@
 // under the font database's lock, and the frame came later (60 rounds,
 // the median 1 ms later). A single start also varies by how long the
 // desktop thread stands preempted: steps of 1 ms took 5 to 12 in some.
+// Timed step by step again (stamps at the start's steps, each with the
+// thread's processor time and its wait for a core from the scheduler's
+// account), medians of 15 starts on eight cores at load 8 to 11: from
+// main to the frame the desktop thread ran 17.4 ms, waited 4.7 for a core
+// and stood 2.9, most of that inside the page's creation, waiting for
+// the loader thread, which had not compiled the window mode's page by
+// then in 9 of 15 starts (neither page in 6 of them). There the desktop
+// thread now makes its own engine of the default font first (the page's
+// bars ask for its height first; the engine's shaping tables and its
+// face's hinting set-up come with one shaped text), when the pages are
+// still loading and the font thread is done: 3.9 M instructions that the
+// page's creation then does not do (12.8 M, then 8.9 M; the desktop
+// thread's 45.9 M to the frame as before); the first frame's pixels the
+// same in the three window modes. Before main, the loader's lookups of
+// the symbols the libraries use took 17.9 M instructions, most of them
+// the C++ runtime's, Qt Core's and Qt Gui's, which the linker named last
+// of the program's libraries: named first, 16.6 M (Qt's alone first, 17.0
+// M; the C library before them too, 16.4 M, but the linker's -lc does not
+// put it there). The program's own relocations are few (2,329 symbols'
+// addresses, 859 calls bound at their first use, 62 other): the rest are
+// the Qt libraries' own, as the yardstick's (13.8 M), so fewer exported
+// symbols of the program, binding at load or section collection would
+// change little; the pages' QML is compiled ahead already. From the launch
+// to main the desktop thread's processor time is about the same in both
+// programs (11.6 ms the yardstick's, 12.0 the program's, medians of ten).
+// This benchmark, the build before and the one after (the font's engine
+// alone in the first set, with the libraries' order too in the others) in
+// turn, on a machine shared with other work: on eight cores ratio 1.26,
+// 1.36, 1.36 before, 1.19, 1.19, 1.35 after (load 35 to 44); 1.39, 1.31,
+// 1.41, then 1.30, 1.13, 1.36 (load 24 to 36); 1.28, 1.32, then 1.19, 1.28
+// (load 5 to 8): the median of the eight runs 1.34 before, 1.23 after
+// (round_ratio 1.32, then 1.25; program_ms at load 5 to 8 35.3 and 36.5,
+// then 32.4 and 36.0, the yardstick's 27.3 to 28.1). On two cores 1.33,
+// 1.51, 1.39, 1.44, 1.52, 1.30 before, 1.26, 1.36, 1.46, 1.32, 1.50, 1.37,
+// 1.47, 1.55 after: medians 1.42 and 1.42, the spread of one build's runs
+// (0.2 to 0.3) far larger than any change, as the processor time to the
+// frame stays (program_cpu_ms 40, the yardstick's 20). Two runs on two
+// cores at load 44 (the build before) stopped at once, a program having
+// shown no frame; the same build's launches by hand, and its later runs,
+// showed theirs.
 #include <benchmark/benchmark.h>
 
 #include <QDir>

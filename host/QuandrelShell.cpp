@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <vector>
+
 #include "host/CalculatorPort.h"
 #include "host/CalculatorScreen.h"
 #include "host/CalculatorThreadPort.h"
@@ -70,6 +72,15 @@ void serveFirstDocumentLoad() {
         if (file->IsReloadPending())
             QThread::usleep(kWaitStepUs);
     }
+}
+
+// True while the engine's loader thread still compiles a page the start
+// asked it for.
+bool anyLoading(const std::vector<QQmlComponent*>& components) {
+    for (const QQmlComponent* component : components)
+        if (component->isLoading())
+            return true;
+    return false;
 }
 
 // The page main.qml shows for a saved window mode (its Const.WindowMode).
@@ -170,6 +181,17 @@ bool QuandrelShell::Start() {
         QThread::usleep(kWaitStepUs);
     }
     QdAddShippedFonts();
+    // The page made next would wait for the loader thread inside its
+    // creation while that still compiles the pages: this thread makes its
+    // own engine of the default font meanwhile (the page's bars ask for its
+    // height first, and their texts are shaped with it), work the page's
+    // creation then no longer does. Only once the font thread is done:
+    // before that the engine would wait for the font data that thread fills,
+    // under the font database's lock.
+    if (anyLoading(preloads) && fonts.IsDone()) {
+        QdWarmDefaultFont();
+        serveEngineLoader();
+    }
     data = new QuandrelData;
     QdSetShellContext(engine->rootContext(), application, data);
     component = new QQmlComponent(engine, QUrl("qrc:/main.qml"));

@@ -17,6 +17,12 @@ void QdAddShippedFonts() {
     (void)added;
 }
 
+void QdWarmDefaultFont() {
+    const QFontMetrics metrics{QFont()};
+    metrics.height();
+    metrics.horizontalAdvance(QStringLiteral("0"));
+}
+
 void StartUpFonts::Start() {
     if (thread)
         return;
@@ -46,6 +52,8 @@ bool StartUpFonts::WaitForShippedFonts(int ms) {
     shippedFontsSeen = shippedFontsAdded.tryAcquire(1, ms);
     return shippedFontsSeen;
 }
+
+bool StartUpFonts::IsDone() const { return !thread || thread->isFinished(); }
 
 void StartUpFonts::Finish() {
     if (!thread)

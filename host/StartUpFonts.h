@@ -20,6 +20,12 @@ class QThread;
 // text.
 void QdAddShippedFonts();
 
+// Makes the calling thread's own engine of the default font and shapes a
+// text with it once (its shaping tables and the hinting set-up of its
+// face): what the first texts a thread lays out in that font would do.
+// Each thread has engines of its own; call it after QdAddShippedFonts.
+void QdWarmDefaultFont();
+
 class StartUpFonts {
 public:
     // Starts the set-up (the shipped fonts added first) and returns once its
@@ -31,6 +37,9 @@ public:
     // QdAddShippedFonts adds them itself then). Lets a caller that waits
     // do other work between the tries.
     bool WaitForShippedFonts(int ms);
+    // True once the set-up has ended, or when none was started: the font
+    // data it fills (under the font database's lock) is then all there.
+    bool IsDone() const;
     // Waits for the set-up to end (before the application object goes).
     void Finish();
     ~StartUpFonts() { Finish(); }
