@@ -47,6 +47,14 @@ template <class Visit> bool Walk(KitThing* t, Visit&& visit) {
     return false;
 }
 
+// Visits the visible widgets as Walk does, but never looks inside a hidden
+// one: a shown item of a hidden menu or dialog is not on the screen.
+template <class Visit> bool WalkShown(KitThing* t, Visit&& visit) {
+    for (; t; t = t->next)
+        if (t->IsVisible() && (visit(t) || WalkShown(t->first, visit))) return true;
+    return false;
+}
+
 // The first widget of type W in the presentation (call while parked).
 template <class W> W* FindThing() {
     if (!KitThing::Presentation()) return nullptr;
@@ -71,13 +79,14 @@ inline KitPoint Centre(const KitRect& r) {
 
 inline KitPoint Centre(const KitThing* t) { return Centre(t->fullRect); }
 
-// The centre of the first visible widget that match accepts.
+// The centre of the first widget on the screen that match accepts: it and
+// every parent of it visible.
 template <class Match> bool VisibleCentre(Match&& match, KitPoint* centre) {
     bool found = false;
     Parked([&] {
         if (!KitThing::Presentation()) return;
-        found = Walk(KitThing::Presentation()->first, [&](KitThing* t) {
-            if (!t->IsVisible() || !match(t)) return false;
+        found = WalkShown(KitThing::Presentation()->first, [&](KitThing* t) {
+            if (!match(t)) return false;
             *centre = Centre(t);
             return true;
         });
@@ -358,13 +367,14 @@ struct ShownMenuButton {
     KitFont* font;
 };
 
-// Every visible menu button: the open menus' entries, and the menu bar's
-// titles as well unless entriesOnly. Read while the calculator is parked.
+// Every menu button on the screen: the open menus' entries, and the menu
+// bar's titles as well unless entriesOnly. Read while the calculator is
+// parked.
 inline std::vector<ShownMenuButton> ShownMenuButtons(bool entriesOnly) {
     std::vector<ShownMenuButton> shown;
-    Walk(KitThing::Presentation()->first, [&](KitThing* t) {
+    WalkShown(KitThing::Presentation()->first, [&](KitThing* t) {
         auto* b = dynamic_cast<KitMenuButton*>(t);
-        if (b && t->IsVisible() && (!entriesOnly || b->InMenu()) && b->GetText())
+        if (b && (!entriesOnly || b->InMenu()) && b->GetText())
             shown.push_back({b->GetText(), t->fullRect, b->font});
         return false;
     });
