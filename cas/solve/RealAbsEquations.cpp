@@ -23,6 +23,17 @@ bool ra_real_sign(const alg_expr_node* c, int* sign) {
     return number;
 }
 
+// True when g holds no symbol but x and no complex number, so that it is
+// real for real x (real mode's sign cases take it so).
+bool ra_real_for_real_x(const alg_expr_node* g, const alg_expr_node* x) {
+    if (g->tag == TAG_COMPLEX) return false;
+    if (alg_is_leaf(g)) return g->tag != TAG_SYMBOL || alg_are_same(g, x);
+    if (!ra_real_for_real_x(g->first, x)) return false;
+    for (const alg_link_node* c = g->rest; c; c = c->next)
+        if (!ra_real_for_real_x(c->operand, x)) return false;
+    return true;
+}
+
 // e with x replaced by the value (consumed), evaluated: a new tree.
 alg_expr_node* ra_at(const alg_expr_node* e, const alg_expr_node* x, alg_expr_node* value) {
     alg_expr_node* r = alg_copy(e);
@@ -80,7 +91,8 @@ bool alg_abs_equation_forces_real(const alg_expr_node* e, const alg_expr_node* x
             kernel = alg_operand(t, 2);
             if (alg_is_present(x, t->first) || !ra_real_sign(t->first, &s)) return false;
         }
-        if (kernel->tag == TAG_ABS && kernel->count == 1) abs.push_back({s, kernel->first});
+        if (kernel->tag == TAG_ABS && kernel->count == 1 && ra_real_for_real_x(kernel->first, x))
+            abs.push_back({s, kernel->first});
         else if (alg_are_same(kernel, x)) linear = true;
         else return false;
     }
