@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cas/kernel/Approximation.h"
+#include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Nodes.h"
