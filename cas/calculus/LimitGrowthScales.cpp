@@ -119,33 +119,95 @@ bool gs_leading_term(const alg_expr_node* F, const alg_expr_node* w, alg_expr_no
                      bool atInfinity);
 int gs_sign_by_scales(const alg_expr_node* e, const alg_expr_node* x);
 
-// The sign that e (borrowed) keeps for all large x: from its limit where
-// that is not 0, else from its factors (powers of e, positive bases, parts
-// with a limit of one sign). 2 when it cannot be told.
+int gs_eventual_sign(const alg_expr_node* e, const alg_expr_node* x);
+alg_expr_node* gs_power_log(const alg_expr_node* p, const alg_expr_node* x);
+
+// ln(q) for q (borrowed) a power b^k, or a product of such powers and
+// positive numbers, whose exponents hold x and whose bases stay positive:
+// the sum of the k*ln(b). Null for any other q.
+alg_expr_node* gs_log_of_powers(const alg_expr_node* q, const alg_expr_node* x) {
+    const int n = q->tag == TAG_TIMES ? q->count : 1;
+    alg_expr_node* h = alg_zero();
+    bool exponential = false;
+    for (int i = 1; i <= n; ++i) {
+        const alg_expr_node* f = q->tag == TAG_TIMES ? alg_operand(q, i) : q;
+        alg_expr_node* g = nullptr;
+        if (!gs_has(f, x)) {
+            if (gs_value_sign(f) == 1) g = alg_evaluate(alg_create_unary(TAG_LN, alg_copy(f)));
+        } else if (f->tag == TAG_POWER && f->count == 2 && gs_has(alg_operand(f, 2), x) &&
+                   !alg_type_is_present(alg_operand(f, 2), TAG_COMPLEX) &&
+                   (f->first->tag == TAG_E || gs_eventual_sign(f->first, x) == 1)) {
+            g = gs_power_log(f, x);
+            exponential = true;
+        }
+        if (!g) {
+            alg_delete(h);
+            return nullptr;
+        }
+        h = alg_expression_plus_expression(h, g);
+    }
+    if (!exponential) {
+        alg_delete(h);
+        return nullptr;
+    }
+    return alg_evaluate(h);
+}
+
+// The sign of u + v (borrowed) for large x where v = -u*q with q a
+// positive product of powers as above: u*(1 - q) has the sign of u times
+// that of -ln(q). (ln(x)^x - ln(x+1)^x is such a difference: its exponents
+// grow alike, and the sign of the logarithm's difference decides, which the
+// rates tell one scale up.) 2 when it cannot be told.
+int gs_sign_of_power_difference(const alg_expr_node* e, const alg_expr_node* x) {
+    if (e->tag != TAG_PLUS || e->count != 2) return 2;
+    const alg_expr_node* u = e->first;
+    const alg_expr_node* v = alg_operand(e, 2);
+    alg_expr_node* q = alg_evaluate(alg_expression_divided_by_expression(
+        alg_expression_times_expression(alg_minus_one(), alg_copy(v)), alg_copy(u)));
+    alg_expr_node* h = gs_log_of_powers(q, x);
+    alg_delete(q);
+    if (!h) return 2;
+    const int sh = gs_has(h, x) ? gs_sign_by_scales(h, x) : gs_value_sign(h);
+    alg_delete(h);
+    if (sh != 1 && sh != -1) return 2;
+    const int su = gs_eventual_sign(u, x);
+    if (su != 1 && su != -1) return 2;
+    return -su * sh;
+}
+
+// The sign that e (borrowed) keeps for all large x: from its form where
+// that tells (positive powers, products of parts of known signs,
+// differences of powers), else from its limit where that is not 0, else
+// from its leading terms. 2 when it cannot be told.
 int gs_eventual_sign(const alg_expr_node* e, const alg_expr_node* x) {
     if (!gs_has(e, x)) return gs_value_sign(e);
-    if (alg_expr_node* l = gs_limit(alg_copy(e), x)) {
-        const int s = gs_value_sign(l);
-        alg_delete(l);
-        if (s == 1 || s == -1) return s;
-    }
+    // The form first: each limit of the whole that fails costs the driver
+    // every one of its fallbacks.
     if (e->tag == TAG_TIMES) {
         int sign = 1;
-        for (int i = 1; i <= e->count; ++i) {
+        for (int i = 1; i <= e->count && sign != 2; ++i) {
             const int s = gs_eventual_sign(alg_operand(e, i), x);
-            if (s != 1 && s != -1) return 2;
-            sign *= s;
+            sign = s == 1 || s == -1 ? sign * s : 2;
         }
-        return sign;
+        if (sign != 2) return sign;
     }
     if (e->tag == TAG_POWER && e->count == 2) {
         const alg_expr_node* k = alg_operand(e, 2);
         if (e->first->tag == TAG_E && !alg_type_is_present(k, TAG_COMPLEX)) return 1;
         if (alg_are_same(e->first, x)) return 1;
-        if (!gs_has(k, x) && (k->tag == TAG_INTEGER || k->tag == TAG_RATIONAL)) {
-            const int s = gs_eventual_sign(e->first, x);
-            if (s == 1) return 1;
-        }
+        // b^k = e^(k*ln(b)) for b > 0 and k real.
+        if (!alg_type_is_present(k, TAG_COMPLEX) && (gs_has(k, x) || k->tag == TAG_INTEGER || k->tag == TAG_RATIONAL) &&
+            gs_eventual_sign(e->first, x) == 1)
+            return 1;
+    }
+    {
+        const int s = gs_sign_of_power_difference(e, x);
+        if (s == 1 || s == -1) return s;
+    }
+    if (alg_expr_node* l = gs_limit(alg_copy(e), x)) {
+        const int s = gs_value_sign(l);
+        alg_delete(l);
+        if (s == 1 || s == -1) return s;
     }
     // The leading coefficient of the series at infinity, where it is a
     // number: e^(1/x) - 1 - 1/x ~ 1/(2x^2).
@@ -408,6 +470,39 @@ bool gs_has_log_of(const alg_expr_node* e, const alg_expr_node* x) {
     return false;
 }
 
+// 1 when g (borrowed) is x^p*r with p > 0 and r tending to a positive
+// number or to +infinity, so that ln(x)/g -> 0 as ln(x)/x^p does: the
+// whole quotient's limit, which the rules find slowly, is not needed then.
+bool gs_outgrows_log(const alg_expr_node* g, const alg_expr_node* x) {
+    const int n = g->tag == TAG_TIMES ? g->count : 1;
+    bool power = false;
+    alg_expr_node* rest = alg_one();
+    for (int i = 1; i <= n; ++i) {
+        const alg_expr_node* f = g->tag == TAG_TIMES ? alg_operand(g, i) : g;
+        const bool xPower = alg_are_same(f, x) ||
+                            (f->tag == TAG_POWER && f->count == 2 && alg_are_same(f->first, x) &&
+                             gs_is_rational(alg_operand(f, 2)) && alg_numeric_sign(alg_operand(f, 2)) == 1);
+        if (xPower && !power) {
+            power = true;
+            continue;
+        }
+        rest = alg_expression_times_expression(rest, alg_copy(f));
+    }
+    if (!power) {
+        alg_delete(rest);
+        return false;
+    }
+    if (!gs_has(rest, x)) {
+        const bool positive = gs_value_sign(rest) == 1;
+        alg_delete(rest);
+        return positive;
+    }
+    alg_expr_node* l = gs_limit(rest, x);
+    const bool grows = l && (alg_is_infinity(l) || (!alg_limit_has_infinity(l) && gs_value_sign(l) == 1));
+    alg_delete(l);
+    return grows;
+}
+
 // The leading term c*w^k of f (borrowed) in the scale of its fastest
 // exponential: the sign of k in *ks and c; false when it is not found.
 // Without such an exponential x = e^t moves every part one scale up (ln(x)
@@ -430,7 +525,7 @@ bool gs_leading(const alg_expr_node* f, const alg_expr_node* x, int level, int m
         return found;
     }
     // The slower parts must include x itself: ln(x)/g0 -> 0.
-    {
+    if (!gs_outgrows_log(s.g0, x)) {
         alg_expr_node* r = gs_limit(
             alg_expression_divided_by_expression(alg_evaluate(alg_create_unary(TAG_LN, alg_copy(x))), alg_copy(s.g0)),
             x);

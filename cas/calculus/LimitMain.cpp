@@ -404,6 +404,18 @@ alg_expr_node* lim_by_sides(const alg_expr_node* f, const alg_expr_node* x, cons
     return lim_join_sides(above, below);
 }
 
+// 1 when e holds a power whose base and exponent both hold x (ln(x)^x,
+// x^(1/x)), other than a power of e.
+bool lim_has_tower(const alg_expr_node* e, const alg_expr_node* x) {
+    if (alg_is_leaf(e) || !alg_contains_var(e, x)) return false;
+    if (e->tag == TAG_POWER && e->count == 2 && e->first->tag != TAG_E && alg_contains_var(e->first, x) &&
+        alg_contains_var(alg_operand(e, 2), x))
+        return true;
+    for (int i = 1; i <= e->count; ++i)
+        if (lim_has_tower(alg_operand(e, i), x)) return true;
+    return false;
+}
+
 } // namespace
 
 alg_expr_node* alg_failure_marker() { return alg_create_tagged(TAG_EMPTY_MARK, 0); }
@@ -949,8 +961,25 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
     // their rates of growth.
     alg_expr_node* scalesF =
         alg_is_infinity(A) && alg_type_is_present2(F, TAG_POWER, TAG_LN) ? alg_copy(F) : nullptr;
+    // Sums and products are compared by the rates first: the dominant terms
+    // try each term of a sum through the limit of the sum over it, which
+    // costs the rules long where the terms grow at different scales
+    // (ln(x)^x beside x^2 ln(x)), while the rates tell such sums at once.
+    const bool scalesBeforeDominant = scalesF && (F->tag == TAG_PLUS || F->tag == TAG_TIMES);
     // After all of them at +infinity: roots of x made whole powers.
     alg_expr_node* rootsF = alg_is_infinity(A) && lim_root_index(F, X) > 1 ? alg_copy(F) : nullptr;
+    // Sums and products that hold towers at +infinity go to the rates at
+    // once: the rules take long there and seldom finish (ln(x)^x beside
+    // ln(x+1)^x), while the rates answer sure or not at all. Inside the
+    // real domain only, which the dispatch checks.
+    if (!T && scalesBeforeDominant && alg_is_infinity(A) && lim_has_tower(F, X) &&
+        (get_complex_result_ok() || !alg_outside_domain(F, X, A, -1))) {
+        alg_expr_node* r = alg_limit_by_growth_scales(F, X);
+        if (alg_limit_failed(r))
+            alg_delete(r);
+        else
+            T = r;
+    }
     if (T) {
         alg_delete(F);
         alg_delete(X);
@@ -983,6 +1012,14 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
     fallback(factorials, [x](alg_expr_node* g) {
         return alg_limit_dispatch_topmost(alg_copy(g), alg_copy(x), alg_infinity(), alg_minus_one(), 0);
     });
+    auto byScales = [x](alg_expr_node* g) {
+        alg_expr_node* r = alg_limit_by_growth_scales(g, x);
+        return r ? r : alg_failure_marker();
+    };
+    if (scalesBeforeDominant) {
+        fallback(scalesF, byScales);
+        scalesF = nullptr;
+    }
     fallback(dominantF, [x](alg_expr_node* g) { return alg_limit_by_dominant_terms(g, x); });
     fallback(reciprocalF, [x, reciprocalA, reciprocalDir](alg_expr_node* g) {
         return lim_by_reciprocal(g, x, reciprocalA, reciprocalDir);
@@ -1000,10 +1037,7 @@ alg_expr_node* alg_limit_main2(alg_expr_node* node) {
         alg_expr_node* r = lim_by_factors(g, x);
         return r ? r : alg_failure_marker();
     });
-    fallback(scalesF, [x](alg_expr_node* g) {
-        alg_expr_node* r = alg_limit_by_growth_scales(g, x);
-        return r ? r : alg_failure_marker();
-    });
+    fallback(scalesF, byScales);
     fallback(rootsF, [x](alg_expr_node* g) {
         alg_expr_node* r = lim_by_root_substitution(g, x);
         return r ? r : alg_failure_marker();

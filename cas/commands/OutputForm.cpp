@@ -1,5 +1,6 @@
 #include "cas/commands/OutputForm.h"
 
+#include <cstring>
 #include <initializer_list>
 
 #include "cas/algebra/Builders.h"
@@ -245,9 +246,96 @@ alg_expr_node* of_assistant_product(alg_expr_node* p) {
     return alg_create_binary(TAG_DIVIDE, numerator, of_side(den));
 }
 
+// A product of two or more factors, none of them a division, a fraction
+// the split takes apart or a product: the numerator and denominator split
+// puts every factor back in order over 1.
+bool of_split_keeps_product(const alg_expr_node* t) {
+    if (t->count < 2 || t->count >= 0xFFFF) return false;
+    const bool fractions = !get_lite_deparse_flag();
+    auto kept = [fractions](const alg_expr_node* f) {
+        return f && f->tag != TAG_DIVIDE && f->tag != TAG_TIMES && !(fractions && f->tag == TAG_RATIONAL);
+    };
+    if (!kept(t->first)) return false;
+    int seen = 1;
+    for (const alg_link_node* c = t->rest; c; c = c->next, ++seen)
+        if (!kept(c->operand)) return false;
+    return seen == t->count;
+}
+
 bool of_is_wrapper(uint8_t tag) {
     return tag == TAG_INERT || tag == TAG_HELD || tag == TAG_PROTECT || tag == TAG_UNPROTECT ||
            tag == TAG_RESULT_WRAPPER;
+}
+
+// True when r rounded to 12 significant digits is 1 or -1 (the rounded
+// value in *rounded).
+bool of_rounds_to_unit(const obcd& r, obcd* rounded = nullptr) {
+    obcd x = r;
+    casbcd_cintx(&x, 12);
+    if (rounded) *rounded = x;
+    return real_is_one(x) || real_is_minus_one(x);
+}
+
+// What the clean-up passes look for, found in one walk: the tags present
+// (leaves included, every operand walked as the passes walk them) and
+// whether a sum holds a sum or a product a product, which flattening would
+// merge. A pass whose only rewrites are of nodes the tree lacks leaves it
+// as it is, and is not run.
+struct OfSurvey {
+    alg_tag_set tags;
+    bool nested = false;
+    // A null operand or an operand count that is not the chain's length:
+    // every pass runs, as the passes treat such nodes in their own ways.
+    bool irregular = false;
+    bool has(uint8_t t) const { return irregular || tags.has(t); }
+    bool hasWrapper() const {
+        return has(TAG_INERT) || has(TAG_HELD) || has(TAG_PROTECT) || has(TAG_UNPROTECT) ||
+               has(TAG_RESULT_WRAPPER) || has(TAG_FIXED_PRODUCT);
+    }
+};
+
+void of_survey_walk(const alg_expr_node* t, OfSurvey& s) {
+    s.tags.add(t->tag);
+    if (alg_is_leaf(t)) return;
+    alg_check_stack();
+    const bool flattens = t->tag == TAG_PLUS || t->tag == TAG_TIMES;
+    const bool constant = t->tag == TAG_E || t->tag == TAG_PI;
+    int seen = 0;
+    auto visit = [&](const alg_expr_node* op) {
+        ++seen;
+        if (!op) {
+            s.irregular = true;
+            return;
+        }
+        if (flattens && op->tag == t->tag) s.nested = true;
+        // The value e and pi carry is a real the rounding leaves alone
+        // unless it is near 1 or -1.
+        if (constant && op->tag == TAG_REAL) {
+            const obcd r = alg_real_of(op);
+            const bool named = std::memcmp(&r, &real_E, sizeof r) == 0 || std::memcmp(&r, &real_Pi, sizeof r) == 0;
+            if (!named && of_rounds_to_unit(r)) s.tags.add(TAG_REAL);
+            return;
+        }
+        of_survey_walk(op, s);
+    };
+    visit(t->first);
+    for (const alg_link_node* c = t->rest; c; c = c->next) visit(c->operand);
+    if (seen != t->count) s.irregular = true;
+}
+
+OfSurvey of_survey(const alg_expr_node* t) {
+    OfSurvey s;
+    of_survey_walk(t, s);
+    return s;
+}
+
+// The complex clean-up finds nothing to do: no complex number, no infinity,
+// no sum in a sum or product in a product, and no subtree it would check
+// for a complex value (complex results allowed, or the whole tree settled
+// as real by its structure, which holds for every subtree).
+bool of_remove_complex_idle(const alg_expr_node* t, const OfSurvey& s) {
+    if (s.has(TAG_COMPLEX) || s.has(TAG_INFINITY) || s.nested || s.irregular) return false;
+    return get_complex_result_ok() || (t->tag != TAG_ERROR && alg_output_surely_not_complex(t));
 }
 
 } // namespace
@@ -258,30 +346,45 @@ int alg_output_guard(const alg_expr_node* n) {
 
 alg_expr_node* alg_clean_for_output(alg_expr_node* t, int sort) {
     if (!t) return t;
-    t = alg_clean_fuzzy_one(t);
-    if (alg_output_guard(t)) t = alg_merge_rational_power(t);
-    if (t->tag >= TAG_RATIONAL) t = alg_make_pretty_AND(t);
+    // Each pass guarded below rewrites only nodes of the tags it is guarded
+    // by (rounded reals, products of rational powers, ands, products led by
+    // an imaginary number, powers, e, the evaluator's wrappers). The survey
+    // is taken again after a pass that may bring in new kinds of node; the
+    // sign, division and fraction passes bring in only unary minuses,
+    // products, divisions, fractions, integers and infinities from
+    // infinities.
+    OfSurvey s = of_survey(t);
+    if (s.has(TAG_REAL)) t = alg_clean_fuzzy_one(t);
+    if (s.has(TAG_RATIONAL) && alg_output_guard(t)) t = alg_merge_rational_power(t);
+    if (t->tag >= TAG_RATIONAL && s.has(TAG_AND)) t = alg_make_pretty_AND(t);
     if (sort) {
         if (get_lite_parse_flag() == 2 && alg_type_is_present(t, TAG_MINUS)) t = alg_clean_minus_basic(t);
         t = alg_sort_for_output(t);
         if (!get_lite_deparse_flag()) {
             if (alg_output_guard(t)) t = alg_leading_terms_positive_for_ouput(t);
-            if (alg_output_guard(t)) t = alg_clean_i_nodes(t);
+            s = of_survey(t);
+            if (s.has(TAG_COMPLEX) && alg_output_guard(t)) t = alg_clean_i_nodes(t);
+        } else {
+            s = of_survey(t);
         }
-    } else if (alg_output_guard(t)) {
-        t = alg_clean_i_nodes(t);
+    } else {
+        s = of_survey(t);
+        if (s.has(TAG_COMPLEX) && alg_output_guard(t)) t = alg_clean_i_nodes(t);
     }
-    t = alg_remove_complex(t);
+    if (!of_remove_complex_idle(t, s)) {
+        t = alg_remove_complex(t);
+        s = of_survey(t);
+    }
     t = insert_unary_minuses(t);
     if (get_lite_deparse_flag()) {
         t = alg_assistant_insert_divides(t);
-        t = alg_insert_divides(t);
+        if (s.has(TAG_POWER)) t = alg_insert_divides(t);
     } else {
-        t = alg_insert_divides(t);
+        if (s.has(TAG_POWER)) t = alg_insert_divides(t);
         t = alg_clean_divides(t);
     }
-    t = alg_clean_E_non_power(t);
-    if (t->tag >= TAG_RATIONAL) t = alg_clean_inert_nodes(t);
+    if (s.has(TAG_E)) t = alg_clean_E_non_power(t);
+    if (t->tag >= TAG_RATIONAL && s.hasWrapper()) t = alg_clean_inert_nodes(t);
     return t;
 }
 
@@ -305,10 +408,8 @@ alg_expr_node* alg_clean_fuzzy_one(alg_expr_node* t) {
     if (!t) return t;
     alg_check_stack();
     if (t->tag == TAG_REAL) {
-        obcd r = alg_real_of(t);
-        obcd rounded = r;
-        casbcd_cintx(&rounded, 12);
-        if (real_is_one(rounded) || real_is_minus_one(rounded)) alg_set_real(t, rounded);
+        obcd rounded;
+        if (of_rounds_to_unit(alg_real_of(t), &rounded)) alg_set_real(t, rounded);
         return t;
     }
     of_each_operand(t, alg_clean_fuzzy_one);
@@ -417,7 +518,12 @@ alg_expr_node* alg_assistant_insert_divides(alg_expr_node* t) {
 alg_expr_node* alg_clean_divides(alg_expr_node* t) {
     if (!t) return t;
     alg_check_stack();
-    if (t->tag == TAG_TIMES) {
+    if (t->tag == TAG_TIMES && of_split_keeps_product(t)) {
+        // The split would rebuild the product as it stands, in a fresh node
+        // whose only flag is the numeric one.
+        t->flags = 0;
+        alg_compute_numeric_flag(t);
+    } else if (t->tag == TAG_TIMES) {
         alg_expr_node* numerator = nullptr;
         alg_expr_node* denominator = nullptr;
         alg_expression_numerator_denominator(t, &numerator, &denominator);

@@ -68,11 +68,15 @@ void init_const_number() {
     set_const_expandN(0);
 }
 
-void init_eval_modes() {
+void init_eval_mode_flags() {
     set_to_frac_flag(0);
     set_output_as_is_flag(0);
     alg_clear_graph_calc_ok();
     unset_numeric_poly_check();
+}
+
+void init_eval_modes() {
+    init_eval_mode_flags();
     init_variable_protection();
 }
 

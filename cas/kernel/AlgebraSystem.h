@@ -11,6 +11,9 @@ struct alg_expr_node;
 void init_algebra_system();
 void init_const_number();
 void init_eval_modes();
+// init_eval_modes without the variable protection: the modes of a fresh
+// calculation over names a caller keeps protected.
+void init_eval_mode_flags();
 void init_assistant_system();
 // Resets the whole CAS heap, the evaluation callbacks and turns automatic
 // "ans" insertion on; the second also ends program calls from expressions.

@@ -671,6 +671,7 @@ void do_free_all() {
 
 void IseZetFlagOn() { g_cas.heap.eZetFlag = true; }
 void IseZetFlagOff() { g_cas.heap.eZetFlag = false; }
+bool do_free_all_keeps_heap() { return g_cas.heap.eZetFlag; }
 
 void* do_memcpy(void* dst, const void* src, size_t n) {
     if (n) std::memmove(dst, src, n);

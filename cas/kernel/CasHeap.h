@@ -63,6 +63,8 @@ void do_free_all();
 void do_free_all_fast();
 void IseZetFlagOn();
 void IseZetFlagOff();
+// True while do_free_all leaves the heap as it is (the flag above is set).
+bool do_free_all_keeps_heap();
 
 // The general heap alone.
 void* do_non_pool_malloc(size_t size);

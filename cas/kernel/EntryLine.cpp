@@ -116,9 +116,7 @@ alg_expr_node* entry_statement(const char* text, char* line, unsigned char* resu
     str_subst_for_e(line);
     // The variables a caller protected for this calculation (a graph's x
     // and y) stay protected through it: only the other modes start afresh.
-    const CasProtectionSnapshot callers = alg_save_protection();
-    init_eval_modes();
-    alg_restore_protection(callers);
+    init_eval_mode_flags();
     // Only this statement's own rSolve may keep the sequence names symbolic.
     set_rsolve_system_ok(0);
     const char* cursor = line;

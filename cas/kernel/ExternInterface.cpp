@@ -12,6 +12,7 @@
 #include "cas/commands/OutputForm.h"
 #include "cas/commands/ResultPrinter.h"
 #include "cas/kernel/AlgebraSystem.h"
+#include "cas/kernel/CasHeap.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/CasStrings.h"
 #include "cas/kernel/Compare.h"
@@ -321,7 +322,9 @@ char* extern_as_string(const alg_expr_node* tree, extern_alloc_fn alloc, int nat
         out = alloc ? static_cast<char*>(alloc(text.size() + 1)) : nullptr;
         if (!out) do_error(4);
         std::memcpy(out, text.c_str(), text.size() + 1);
-        alg_delete(t);
+        // The heap is emptied as a whole right below; the tree is freed
+        // node by node only where that reset is held off.
+        if (do_free_all_keeps_heap()) alg_delete(t);
     });
     if (!failed) {
         cleanup_algebra_system2();

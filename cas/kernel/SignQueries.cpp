@@ -429,8 +429,8 @@ int sgn_negative_base_power(const alg_expr_node* x) {
 
 // True when alg_is_explicitly_complex(e) is surely 0 by structure alone:
 // no complex number, no error, no function that can leave the reals, and
-// every power over a symbol that may not be negative or over a real number
-// that is not negative. Every other node gives that test's answer from its
+// every power to an integer, over a symbol that may not be negative or over
+// a real number that is not negative. Every other node gives that test's answer from its
 // operands alone, so the walk decides without the imaginary part the test
 // computes for a sum or product, its dearest step.
 bool sgn_surely_not_complex(const alg_expr_node* e) {
@@ -450,6 +450,9 @@ bool sgn_surely_not_complex(const alg_expr_node* e) {
         return false;
     case TAG_POWER: {
         if (e->count != 2) return false;
+        // An integer power of a base that is not complex is not either,
+        // whatever the base's sign: its operands decide.
+        if (e->rest->operand->tag == TAG_INTEGER) break;
         const alg_expr_node* base = e->first;
         if (base->tag == TAG_SYMBOL) {
             if (alg_symbol_assumptions(base) & ALG_ASSUME_NEGATIVE) return false;

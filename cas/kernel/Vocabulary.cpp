@@ -418,5 +418,13 @@ uint8_t alg_function_tag(const char* name) {
 
 uint8_t alg_constant_tag(const char* name) {
     if (!name) return 0;
+    // The parser asks for every name it reads: a first byte that starts no
+    // constant's name answers at once.
+    static const std::array<bool, 256> starts = [] {
+        std::array<bool, 256> a{};
+        for (int i = 0; i < constant_name_map_size; ++i) a[static_cast<unsigned char>(constant_name_map[i].name[0])] = true;
+        return a;
+    }();
+    if (!starts[static_cast<unsigned char>(name[0])]) return 0;
     return alg_constant_from_name(0, constant_name_map_size, constant_name_map, name);
 }

@@ -63,8 +63,9 @@ int hexValue(char c) {
 // \xHH escapes of the input become their bytes.
 std::string decodeInput(const std::string& line) {
     std::string out;
+    out.reserve(line.size());
     for (size_t i = 0; i < line.size(); ++i) {
-        if (line.compare(i, 5, "sqrt(") == 0) {
+        if (line[i] == 's' && line.compare(i, 5, "sqrt(") == 0) {
             out += "\xEE\x50(";
             i += 4;
         } else if (line[i] == '\\' && i + 3 < line.size() && line[i + 1] == 'x' && hexValue(line[i + 2]) >= 0 &&
@@ -81,15 +82,15 @@ std::string decodeInput(const std::string& line) {
 std::string encodeOutput(const char* text) {
     static const char digits[] = "0123456789ABCDEF";
     std::string out;
+    out.reserve(std::strlen(text) * 2);
     bool trail = false;  // the byte after a lead byte
     for (const char* p = text; *p; ++p) {
         const auto c = static_cast<unsigned char>(*p);
         if (c >= 0x80 || c < 0x20 || trail) {
-            out += "\\x";
-            out += digits[c >> 4];
-            out += digits[c & 15];
+            const char escape[4] = {'\\', 'x', digits[c >> 4], digits[c & 15]};
+            out.append(escape, 4);
         } else {
-            out += static_cast<char>(c);
+            out.push_back(static_cast<char>(c));
         }
         trail = !trail && c >= 0x80 && c != 0xFF;
     }
@@ -248,14 +249,21 @@ int main(int argc, char** argv) {
     if (assistant) alg_set_assistant_calc_ok();
     UnicodeConverter::Init();
 
+    // The streams read and write their own buffers (the program writes
+    // nothing through stdio), and the answers go out whenever no further
+    // line waits: a driving program that writes a line and reads its answer
+    // gets it at once, and a file of lines costs no system call a line.
+    std::ios::sync_with_stdio(false);
     std::string line;
     while (std::getline(std::cin, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::cout << (mathml      ? evaluateMathML(line)
                       : mathmlOut ? evaluateToMathML(decodeInput(line), mathmlOut)
                                   : evaluateLine(decodeInput(line)))
-                  << std::endl;  // a driving program reads line by line
+                  << '\n';
+        if (std::cin.rdbuf()->in_avail() <= 0) std::cout.flush();
     }
+    std::cout.flush();
     QD_destroy_system();
     BMCSFreeBlock();
     heap_set_checked(false);

@@ -923,6 +923,21 @@ TEST_F(LimitTest, NestedExponentialsAndLogarithmsByTheirGrowth) {
     });
 }
 
+// Guards differences of powers whose exponents grow alike, which stayed
+// unevaluated: ln(x)^x - ln(x+1)^x is ln(x)^x*(1 - q) with q =
+// (ln(x+1)/ln(x))^x tending to 1, and 1 - q has the sign of -ln(q), which
+// the rates tell one scale up. The sign of ln(x)^x - ln(x+1)^x ~
+// -ln(x)^(x-1) decides. Values by sympy's limit (and large x numerically).
+TEST_F(LimitTest, DifferencesOfPowersWhoseExponentsGrowAlike) {
+    ExpectPrinted({
+        {"lim(ln(x)^x-ln(x+1)^x+1/x,x," CT_INF ")", "-inf", nullptr, "-inf", nullptr},
+        {"lim(ln(x)^x-ln(x+1)^x,x," CT_INF ")", "-inf", nullptr, "-inf", nullptr},
+        {"lim(ln(x+1)^x-ln(x)^x,x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        // Already right: the quotient grows without bound.
+        {"lim(ln(x)^x-ln(2*x)^x,x," CT_INF ")", "-inf", nullptr, "-inf", nullptr},
+    });
+}
+
 // Guards a sum whose partial fractions factor a polynomial in five
 // variables (x and logarithms and powers standing for them) none of whose
 // images at integer points is good: the search walked millions of points,
