@@ -7,6 +7,7 @@
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Evaluator.h"
+#include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/Tags.h"
@@ -15,6 +16,7 @@
 #include "cas/solve/Solve.h"
 #include "cas/solve/SolveFlags.h"
 #include "cas/solve/Inequalities.h"
+#include "cas/solve/RealAbsEquations.h"
 #include "cas/solve/SystemSolve.h"
 
 namespace {
@@ -114,6 +116,11 @@ alg_expr_node* alg_solve_top(alg_expr_node* node, int* flag) {
         alg_delete(e);
         return alg_delete_and_error(node, 18);
     }
+    // Where the equation holds for real x only, complex mode answers as
+    // real mode does: |x - 1| + |x - 2| = 1 is the interval 1 <= x <= 2.
+    const int assumed = alg_get_variablereal();
+    ScopedRestore back([assumed] { alg_set_variablereal(assumed); });
+    if (get_complex_result_ok() && !assumed && alg_abs_equation_forces_real(e, x)) alg_set_variablereal(1);
     alg_expr_node* answer = alg_evaluate(alg_solve(e, x));
     alg_delete(node);
     return answer;

@@ -16,7 +16,10 @@
 // does, content first, then presentation, and the math's linear text is
 // evaluated; markup that gives no math prints "error mathml"), --mathml=N
 // (each result is printed as MathML in UTF-8 instead of its text, one
-// element or text per line: 1 presentation, 2 content, 3 both).
+// element or text per line: 1 presentation, 2 content, 3 both),
+// --checked-heap (the CAS heap in the checked mode the tests use: every
+// block from the host allocator, so that a sanitizer build reports a read of
+// a freed node; a sweep of lines in such a build wants it).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -46,7 +49,7 @@ namespace {
 
 int usage() {
     std::fprintf(stderr, "usage: cas-eval [--angle=deg|rad|grad] [--decimal|--exact] [--complex|--real] [--assistant] "
-                         "[--mathml-in] [--mathml=1|2|3] < lines\n");
+                         "[--mathml-in] [--mathml=1|2|3] [--checked-heap] < lines\n");
     return 2;
 }
 
@@ -202,6 +205,7 @@ int main(int argc, char** argv) {
     int assistant = 0;
     bool mathml = false;
     int mathmlOut = 0;
+    bool checkedHeap = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--angle=deg")
@@ -224,6 +228,8 @@ int main(int argc, char** argv) {
             mathml = true;
         else if (a == "--mathml=1" || a == "--mathml=2" || a == "--mathml=3")
             mathmlOut = a.back() - '0';
+        else if (a == "--checked-heap")
+            checkedHeap = true;
         else
             return usage();
     }
@@ -231,6 +237,7 @@ int main(int argc, char** argv) {
     malloc_ini();
     malloc_init();
     do_free_all();
+    if (checkedHeap) heap_set_checked(true);
     if (BMCSInitial() != 0 || QD_init_system() == 0) {
         std::fprintf(stderr, "cas-eval: the calculator's memory could not be set up\n");
         return 1;
@@ -259,6 +266,7 @@ int main(int argc, char** argv) {
     std::cout.flush();
     QD_destroy_system();
     BMCSFreeBlock();
+    heap_set_checked(false);
     malloc_destroy();
     return 0;
 }

@@ -34,12 +34,11 @@ TEST_F(BuildersTest, MachineIntegers) {
     };
     const Case cases[] = {{alg_integer_value, 16}, {alg_number, 15}, {alg_number2, 4}};
     for (const Case& c : cases) {
+        // The error resets the heap, and that frees the node with the rest.
         alg_expr_node* big = Int("40000");
         EXPECT_EQ(alg_run_guarded([&] { c.f(big); }), c.code);
-        alg_delete(big);
         alg_expr_node* s = Sym("x");
         EXPECT_EQ(alg_run_guarded([&] { c.f(s); }), c.code);
-        alg_delete(s);
         alg_expr_node* lo = Int("-32767");
         alg_expr_node* hi = Int("32767");
         alg_expr_node* r = Real("-12.7");

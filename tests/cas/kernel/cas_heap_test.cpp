@@ -20,7 +20,15 @@ bool inBlock(const void* p) {
 
 } // namespace
 
-using CasHeapTest = CasTest;
+// These tests look at the heap's own cells, so the checked mode a whole
+// run may ask for is off for them (a test of that mode turns it on itself).
+class CasHeapTest : public CasTest {
+protected:
+    void SetUp() override {
+        heap_set_checked(false);
+        CasTest::SetUp();
+    }
+};
 
 TEST_F(CasHeapTest, SizesPickTheirPool) {
     struct Case { size_t size; int pool; }; // 0 link, 1 node, 2 general

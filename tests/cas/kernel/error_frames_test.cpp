@@ -96,6 +96,7 @@ TEST_F(ErrorFramesTest, NoFrameMeansTheErrorEndsTheCalculation) {
 }
 
 TEST_F(ErrorFramesTest, OutermostErrorResetsTheHeap) {
+    heap_set_checked(false);  // the pools' reuse, whatever mode the run asks for
     void* first = do_malloc(16);
     do_malloc(16);
     alg_run_guarded([] { alg_run_guarded([] { do_error(9); }); });

@@ -262,12 +262,22 @@ TEST_F(FlatTreeTest, TooLargeTreesMeasureZeroAndAreNeverWrittenEmpty) {
     EXPECT_EQ(ex_sizeof(over), 65531);
     EXPECT_EQ(alg_sizeofW(over), 0);
 
+    alg_delete(fits);
+    alg_delete(over);
+
+    // Each error resets the heap, so each write is of a tree of its own.
     std::vector<uint8_t> buffer(8, 0xEE);
-    EXPECT_EQ(alg_run_guarded([&] { alg_serialize(&over, buffer.data(), 0); }), 4);
-    EXPECT_EQ(alg_run_guarded([&] { alg_serialize(&over, buffer.data(), 2); }), 31);
+    const auto write = [&](unsigned size) {
+        return alg_run_guarded([&] {
+            alg_expr_node* t = exCreateString2(std::string(65527, 'a').c_str());
+            alg_serialize(&t, buffer.data(), size);
+        });
+    };
+    EXPECT_EQ(write(0), 4);
+    EXPECT_EQ(write(2), 31);
     EXPECT_EQ(buffer, std::vector<uint8_t>(8, 0xEE));
     // A size too small for the tree stops the writer at the buffer's end.
-    EXPECT_EQ(alg_run_guarded([&] { alg_serialize(&over, buffer.data(), 8); }), 4);
+    EXPECT_EQ(write(8), 4);
     EXPECT_EQ(alg_sizeof_check(0), 4);
     EXPECT_EQ(alg_sizeof_check(2), 31);
     EXPECT_EQ(alg_sizeof_check(16), 0);

@@ -51,10 +51,11 @@ TEST_F(GraphChecks, DiscontinuitiesAreTheZerosOfTheDenominator) {
     EXPECT_EQ(Jumps(N(TAG_POWER, {Sym("x"), Int("2")})), "null");
     // Every factor of a product of denominators, the first factor's first.
     EXPECT_EQ(Jumps(Reciprocal(N(TAG_TIMES, {XPlus("-1"), XPlus("2")}))), "(list (#70 x 1) (#70 x -2))");
-    // One element of a list-valued function.
-    alg_expr_node* both = N(TAG_LIST, {Reciprocal(XPlus("-1")), Sym("x")});
-    EXPECT_EQ(Jumps(alg_copy(both), 1), "(list (#70 x 1))");
-    EXPECT_EQ(Jumps(both, 2), "null");
+    // One element of a list-valued function (built for each call: the
+    // engine's reset after a curve frees every tree).
+    const auto both = [] { return N(TAG_LIST, {Reciprocal(XPlus("-1")), Sym("x")}); };
+    EXPECT_EQ(Jumps(both(), 1), "(list (#70 x 1))");
+    EXPECT_EQ(Jumps(both(), 2), "null");
     EXPECT_EQ(Jumps(Reciprocal(XPlus("-1")), 0, "abcdefghi"), "null");
 }
 

@@ -36,10 +36,11 @@ TEST_F(GraphEval, ValuesOfGraphFunctions) {
     EXPECT_EQ(Calc(N(TAG_POWER, {Sym("x"), Int("2")}), "3", 0, 1), "0 9");
     // A one-element list stands for its element; an index picks one.
     EXPECT_EQ(Calc(N(TAG_LIST, {N(TAG_TIMES, {Int("3"), Sym("x")})}), "2"), "0 6");
-    alg_expr_node* pair = N(TAG_LIST, {Sym("x"), N(TAG_TIMES, {Int("2"), Sym("x")})});
-    EXPECT_EQ(Calc(alg_copy(pair), "1.5", 2), "0 3");
-    EXPECT_EQ(Calc(alg_copy(pair), "1.5", 3), "9 1.5");
-    EXPECT_EQ(Calc(pair, "1.5"), "43 1.5");
+    // Built for each call: a failed evaluation resets the heap.
+    const auto pair = [] { return N(TAG_LIST, {Sym("x"), N(TAG_TIMES, {Int("2"), Sym("x")})}); };
+    EXPECT_EQ(Calc(pair(), "1.5", 2), "0 3");
+    EXPECT_EQ(Calc(pair(), "1.5", 3), "9 1.5");
+    EXPECT_EQ(Calc(pair(), "1.5"), "43 1.5");
     EXPECT_EQ(Calc(N(TAG_PLUS, {Sym("x"), Sym("q")}), "1"), "65 1");
     EXPECT_EQ(Calc(exCreateString2("abc"), "1"), "43 1");
 }

@@ -231,6 +231,7 @@ TEST_F(NodesTest, SymbolAssumptions) {
 }
 
 TEST_F(NodesTest, TreesLiveInTheHeapPools) {
+    heap_set_checked(false);  // the pools, whatever mode the run asks for
     alg_expr_node* n = alg_from_byte(7);
     EXPECT_TRUE(MemPoolContains(&g_cas.heap.nodePool, n));
     alg_delete(n);

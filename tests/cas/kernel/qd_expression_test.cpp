@@ -198,17 +198,19 @@ TEST_F(QDExpressionTest, StoredForm) {
     // Exact bytes in device order: the stream's size word, then the flat
     // tree (size word, records with big-endian counts, a negative integer's
     // sign in bit 7 of its flag byte, zero padding to a multiple of 4).
+    // The trees are built as each case comes: reading one resets the heap.
     struct Case {
-        alg_expr_node* tree;
+        alg_expr_node* (*tree)();
         streamtest::Bytes bytes;
     };
     const Case cases[] = {
-        {Sym("x"), {0x00, 0x10, 0x00, 0x10, 0x03, 0x00, 0x00, 'x', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {Int("-5"), {0x00, 0x0C, 0x00, 0x0C, 0x01, 0x00, 0x01, 0x80, 0x01, 0x05, 0, 0, 0, 0}},
+        {[] { return Sym("x"); }, {0x00, 0x10, 0x00, 0x10, 0x03, 0x00, 0x00, 'x', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {[] { return Int("-5"); }, {0x00, 0x0C, 0x00, 0x0C, 0x01, 0x00, 0x01, 0x80, 0x01, 0x05, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
-        QDExpression e(c.tree);
-        alg_delete(c.tree);
+        alg_expr_node* tree = c.tree();
+        QDExpression e(tree);
+        alg_delete(tree);
         const streamtest::Bytes bytes = streamtest::WriteTwoPass([&](QDWriteFile& f) { e.Write(f); });
         EXPECT_EQ(bytes, c.bytes) << Tree(e);
         streamtest::Reader r(bytes);

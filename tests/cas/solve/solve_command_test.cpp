@@ -611,8 +611,7 @@ TEST_F(Solve, PeriodicInequalities) {
 TEST_F(Solve, SumsOfAbsoluteValuesSplitAtTheirBreakpoints) {
     ExpectPrinted({
         {"solve(abs(x-2)+abs(x+3)>5,x)", "{x<-3,2<x}", "{abs(x+3)+abs(x-2)>5}", "{x<-3,2<x}", "{abs(x+3)+abs(x-2)>5}"},
-        {"solve(abs(x-2)+abs(x+3)=5,x)", "{-3\\xEE\\x12x\\xEE\\x122}", "{abs(x+3)+abs(x-2)-5=0}", "{-3\\xEE\\x12x\\xEE\\x122}",
-         "{abs(x+3)+abs(x-2)-5=0}"},
+        {"solve(abs(x-2)+abs(x+3)=5,x)", "{-3\\xEE\\x12x\\xEE\\x122}", nullptr, "{-3\\xEE\\x12x\\xEE\\x122}", nullptr},
         {"solve(abs(x-2)+abs(x+3)<5,x)", "No Solution", "{abs(x+3)+abs(x-2)<5}", "No Solution", "{abs(x+3)+abs(x-2)<5}"},
         {"solve(abs(x-2)+abs(x+3)" CT_LE "5,x)", "{-3\\xEE\\x12x\\xEE\\x122}", "{abs(x+3)+abs(x-2)\\xEE\\x125}",
          "{-3\\xEE\\x12x\\xEE\\x122}", "{abs(x+3)+abs(x-2)\\xEE\\x125}"},
@@ -636,6 +635,35 @@ TEST_F(Solve, SumsOfAbsoluteValuesSplitAtTheirBreakpoints) {
     for (bool decimal : {false, true}) {
         EXPECT_EQ(Printed("solve(abs(x-1)+abs(x-2)=1,x)", RealMode, decimal), "{1\\xEE\\x12x\\xEE\\x122}");
         EXPECT_EQ(Printed("solve(abs(x-1)+abs(x-3)=2|x>2,x)", RealMode, decimal), "{2<x\\xEE\\x123}");
+    }
+}
+
+// Equations in absolute values that hold for real x only are answered in
+// complex mode as in real mode (|x - 1| + |x - 2| = 1 answered x = 1.5, one
+// point of the interval, and |x| + |x - 1| = 1 was left unsolved): a sum of
+// |a x + b| of real numbers only grows off the real line, so where the
+// number it equals is at most its least value on the line, every answer is
+// real; beside a term p x the imaginary part p Im(x) must vanish. Where the
+// number is more, the answers off the line stay (|x| = 2 is a circle), and
+// so do those of terms not real for real x: |x - i| + |x + i| = 2 is the
+// segment from -i to i. References: sympy's real solution sets.
+TEST_F(Solve, AbsoluteValueEquationsThatHoldForRealXOnly) {
+    ExpectPrinted({
+        {"solve(abs(x-1)+abs(x-2)=1,x)", "{1\\xEE\\x12x\\xEE\\x122}", nullptr, "{1\\xEE\\x12x\\xEE\\x122}", nullptr},
+        {"solve(1=abs(x)+abs(x-1),x)", "{0\\xEE\\x12x\\xEE\\x121}", nullptr, "{0\\xEE\\x12x\\xEE\\x121}", nullptr},
+        {"solve(-abs(x-1)-abs(x-3)=-2,x)", "{1\\xEE\\x12x\\xEE\\x123}", nullptr, "{1\\xEE\\x12x\\xEE\\x123}", nullptr},
+        {"solve(abs(x-1)+abs(x-2)=1/2,x)", "No Solution", nullptr, "No Solution", nullptr},
+        {"solve(abs(x)+x=0,x)", "{x\\xEE\\x120}", nullptr, "{x\\xEE\\x120}", nullptr},
+        {"solve(abs(x^2-1)=x,x)", "{x=(5^(1/2)-1)/2,x=(5^(1/2)+1)/2}", nullptr, "{x=0.6180339887,x=1.618033989}", nullptr},
+        {"solve(abs(x-1)+abs(x-2)=1 and x>0,x)", "{1\\xEE\\x12x\\xEE\\x122}", nullptr, "{1\\xEE\\x12x\\xEE\\x122}",
+         nullptr},
+        {"solve(abs(x)=2,x)", "{x=-2,x=2}", "{x=2*e^(const(1)*i)}", "{x=-2,x=2}", "{x=2*2.718281828^(const(1)*i)}"},
+    });
+    // Real mode's sign cases would take x - i as real (|x - i| + x = 0 gave
+    // x = i/2, where the left side is (1 + i)/2).
+    for (bool decimal : {false, true}) {
+        EXPECT_EQ(Printed("solve(abs(x-i)+abs(x+i)=2,x)", CplxMode, decimal), "{abs(x+i)+abs(x-i)-2=0}") << decimal;
+        EXPECT_EQ(Printed("solve(abs(x-i)+x=0,x)", CplxMode, decimal), "{abs(x-i)+x=0}") << decimal;
     }
 }
 

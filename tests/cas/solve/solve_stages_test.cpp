@@ -26,11 +26,12 @@ TEST_F(SolveStages, Inequalities) {
     });
 }
 
-// Guards against reductions that lose a root or keep a false one.
+// Guards against reductions that lose a root or keep a false one. An
+// absolute value against x holds for real x only, in complex mode too.
 TEST_F(SolveStages, ReducedEquations) {
     ExpectRows({
-        {"solve(abs(x-1)=x,x)", "(list (#70 x 1/2))", "(list (#70 x 5E-1))"},
-        {"solve(abs(x)=x,x)", "(list (#74 x 0))", "(list (#70 (+ (* -1 x) (#16 x)) 0))"},
+        {"solve(abs(x-1)=x,x)", "(list (#70 x 1/2))", "(list (#70 x 1/2))"},
+        {"solve(abs(x)=x,x)", "(list (#74 x 0))", "(list (#74 x 0))"},
         {"solve(x^(1/2)=x-2,x)", "(list (#70 x 4))", "(list (#70 x 4))"},
         {"solve(x^(1/3)+x=0,x)", "(list (#70 x 0))", "(list (#70 x 0.0))"},
         {"solve(" CT_E "^(2x)-3*" CT_E "^x+2=0,x)", "(list (#70 x 0) (#70 x (#19 2)))", "(list (#70 x 0) (#70 x (#19 2)))"},

@@ -13,6 +13,7 @@
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/support/CheckedHeap.h"
 
 class CasTest : public ::testing::Test {
 protected:
