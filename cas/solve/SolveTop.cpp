@@ -78,10 +78,24 @@ alg_expr_node* alg_solve_top(alg_expr_node* node, int* flag) {
     }
     if (p->tag == TAG_AND || p->tag == TAG_OR) {
         const uint8_t connective = p->tag;
-        alg_expr_node* a = st_unwrap_single(
-            alg_solve_top(alg_create_binary(TAG_SOLVE, alg_copy(p->first), alg_copy(x)), flag));
-        alg_expr_node* b = st_unwrap_single(
-            alg_solve_top(alg_create_binary(TAG_SOLVE, alg_copy(alg_operand(p, 2)), alg_copy(x)), flag));
+        // Beside an inequality in x, x is real: an equation whose complex
+        // answer is a family (|x| = 1 is e^(c i)) is answered as in real
+        // mode, where the inequality can cut its points (the family and
+        // x > -5 read false).
+        const bool realBeside = connective == TAG_AND && symbol && get_complex_result_ok() && !alg_get_variablereal();
+        auto part = [&](const alg_expr_node* q, const alg_expr_node* other) {
+            alg_expr_node* r = alg_solve_top(alg_create_binary(TAG_SOLVE, alg_copy(q), alg_copy(x)), flag);
+            if (realBeside && q->tag == TAG_EQUAL && st_is_inequality(other->tag) && alg_is_present(x, other) &&
+                alg_type_is_present(r, TAG_CONST)) {
+                ScopedRestore back([] { alg_set_variablereal(0); });
+                alg_set_variablereal(1);
+                alg_delete(r);
+                r = alg_solve_top(alg_create_binary(TAG_SOLVE, alg_copy(q), alg_copy(x)), flag);
+            }
+            return st_unwrap_single(r);
+        };
+        alg_expr_node* a = part(p->first, alg_operand(p, 2));
+        alg_expr_node* b = part(alg_operand(p, 2), p->first);
         alg_delete(node);
         if (a->tag == TAG_SOLVE) a = st_unwrap_single(alg_extract_first(a));
         if (b->tag == TAG_SOLVE) b = st_unwrap_single(alg_extract_first(b));
