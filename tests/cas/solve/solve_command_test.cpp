@@ -667,6 +667,34 @@ TEST_F(Solve, AbsoluteValueEquationsThatHoldForRealXOnly) {
     }
 }
 
+// Beside an inequality x is real, so an equation whose complex answer is a
+// family is answered for real x (|x| = 1 and x > -5 read false: the family
+// e^(c i) met the inequality), and there |u| of a u holding i is the root
+// of re(u)^2 + im(u)^2, not +-u: |x - i| = 1 is x^2 + 1 = 1, x = 0 (x - i =
+// +-1 would give i - 1 and i + 1). Each answer substituted back holds;
+// sympy's real solution sets agree. In real mode i is refused on entry.
+TEST_F(Solve, AbsoluteValuesBesideARealInequality) {
+    ExpectPrinted({
+        {"solve(abs(x)=1 and x>-5,x)", "{x=-1,x=1}", nullptr, "{x=-1,x=1}", nullptr},
+        {"solve(abs(x-1)=1 and x>-5,x)", "{x=0,x=2}", nullptr, "{x=0,x=2}", nullptr},
+    });
+    const struct {
+        const char* input;
+        const char* answer;
+    } rows[] = {
+        {"solve(abs(x-" CT_I ")=1 and x>-5,x)", "{x=0}"},
+        {"solve(abs(x+2*" CT_I ")=2 and x>-5,x)", "{x=0}"},
+        {"solve(abs(x-1-" CT_I ")=1 and x>-5,x)", "{x=1}"},
+        {"solve(x<5 and abs(x-" CT_I ")=5,x)", "{x=-2*6^(1/2),x=2*6^(1/2)}"},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(Printed(r.input, CplxMode, false), r.answer) << r.input;
+        EXPECT_EQ(Printed(r.input, RealMode, false), "error 17") << r.input;
+    }
+    // Without the inequality the family stays: the circle about i.
+    EXPECT_EQ(Printed("solve(abs(x-" CT_I ")=1,x)", CplxMode, false), "{x=e^(const(1)*i)+i}");
+}
+
 // A periodic inequality under a range of x lists the members of its
 // families that meet the range, cut to it, in order and joined where they
 // touch (the general intervals were shown and-joined with the range).
