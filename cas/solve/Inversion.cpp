@@ -19,7 +19,6 @@
 #include "cas/linalg/ListOps.h"
 #include "cas/solve/ExpressionCoefficientLists.h"
 #include "cas/solve/Inequalities.h"
-#include "cas/solve/RealAbsEquations.h"
 #include "cas/solve/RemoveInert.h"
 #include "cas/solve/Solve.h"
 #include "cas/solve/SolveFlags.h"
@@ -240,11 +239,9 @@ alg_expr_node* alg_solve_tan(alg_expr_node* k, alg_expr_node* v) {
 
 alg_expr_node* alg_solve_abs(alg_expr_node* k, alg_expr_node* v) {
     alg_expr_node* a = alg_evaluate(alg_approximate(alg_copy(v)));
-    bool positiveValue = false;
     if (alg_is_number_tag(a) || a->tag == TAG_REAL) {
         const bool complexValue = a->tag == TAG_COMPLEX;
         const int sign = complexValue ? 3 : alg_expression_compare_to_zero(a);
-        positiveValue = sign == 1;
         alg_delete(a);
         if (complexValue || sign == 2) {
             alg_delete(k);
@@ -257,12 +254,6 @@ alg_expr_node* alg_solve_abs(alg_expr_node* k, alg_expr_node* v) {
     }
     alg_expr_node* u = inv_argument_of(k);
     if (inv_real_mode() || alg_get_variablereal()) {
-        // With x real, |x - i| = v is x^2 + 1 = v^2, never x - i = +-v.
-        if (alg_expr_node* modulus = positiveValue ? alg_real_abs_modulus(u) : nullptr) {
-            alg_delete(u);
-            alg_expr_node* square = alg_expand(alg_expression_to_power(modulus, alg_from_short(2)));
-            return inv_list_of(inv_minus(square, alg_expression_to_power(v, alg_from_short(2))));
-        }
         alg_expr_node* difference = inv_minus(alg_copy(u), alg_copy(v));
         return inv_list_of(difference, inv_plus(u, v));
     }

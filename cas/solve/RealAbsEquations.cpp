@@ -2,9 +2,6 @@
 
 #include <vector>
 
-#include "cas/algebra/Builders.h"
-#include "cas/algebra/ComplexParts.h"
-#include "cas/algebra/Expansion.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
@@ -119,21 +116,4 @@ bool alg_abs_equation_forces_real(const alg_expr_node* e, const alg_expr_node* x
         if (!ra_real_sign(v.get(), &s) || s == -sign) return false;
     }
     return true;
-}
-
-alg_expr_node* alg_real_abs_modulus(const alg_expr_node* u) {
-    if (!u || !(u->tag == TAG_COMPLEX || u->tag == TAG_IMAGINARY || alg_type_is_present2(u, TAG_COMPLEX, TAG_IMAGINARY)))
-        return nullptr;
-    OwnedNode re(alg_evaluate(alg_rpart(alg_copy(u))));
-    OwnedNode im(alg_evaluate(alg_ipart(alg_copy(u))));
-    // A part that does not split (a function of x taking complex values)
-    // leaves the value to the general route.
-    for (const alg_expr_node* part : {re.get(), im.get()})
-        if (part->tag == TAG_ERROR || part->tag == TAG_COMPLEX || alg_type_is_present2(part, TAG_RE, TAG_IM) ||
-            alg_type_is_present2(part, TAG_COMPLEX, TAG_IMAGINARY))
-            return nullptr;
-    alg_expr_node* square = alg_expand(alg_evaluate(alg_create_binary(
-        TAG_PLUS, alg_expression_to_power(re.release(), alg_from_short(2)),
-        alg_expression_to_power(im.release(), alg_from_short(2)))));
-    return alg_evaluate(alg_expression_to_power(square, alg_half()));
 }

@@ -14,9 +14,3 @@ struct alg_expr_node;
 //    that value e = 0 holds nowhere else (|x - 1| + |x - 2| = 1 is
 //    1 <= x <= 2, |x - 1| + |x - 2| = 1/2 nowhere).
 bool alg_abs_equation_forces_real(const alg_expr_node* e, const alg_expr_node* x);
-
-// Where x and every other symbol are real, the modulus of u (borrowed) as
-// sqrt(re(u)^2 + im(u)^2) with both parts free of re and im nodes (a new
-// tree), or null when u holds no complex number (then u itself is real and
-// |u| splits into the cases +-u). |x - i| is sqrt(x^2 + 1), never +-(x - i).
-alg_expr_node* alg_real_abs_modulus(const alg_expr_node* u);

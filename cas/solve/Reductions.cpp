@@ -28,7 +28,6 @@
 #include "cas/solve/Solve.h"
 #include "cas/solve/SystemUnknowns.h"
 #include "cas/solve/OperandVectors.h"
-#include "cas/solve/RealAbsEquations.h"
 #include "cas/solve/VarList.h"
 
 namespace {
@@ -427,10 +426,7 @@ void alg_reduce_abs(alg_expr_node* eq, int ignored, alg_expr_node** cases, const
             kept.push_back(a);
             continue;
         }
-        // With x real, |u| of a u holding i is no +-u: it is the root of
-        // re(u)^2 + im(u)^2, left to the radical route.
-        alg_expr_node* modulus = rd_real_variables() ? alg_real_abs_modulus(a->first) : nullptr;
-        alg_expr_node* s = modulus ? modulus : alg_simplify(alg_copy(a));
+        alg_expr_node* s = alg_simplify(alg_copy(a));
         if (s->tag == TAG_ABS) {
             kept.push_back(a);
             alg_delete(s);
