@@ -84,12 +84,14 @@ alg_expr_node* alg_solve_top(alg_expr_node* node, int* flag) {
         // x > -5 read false).
         const bool realBeside = connective == TAG_AND && symbol && get_complex_result_ok() && !alg_get_variablereal();
         auto part = [&](const alg_expr_node* q, const alg_expr_node* other) {
+            const int unsolved = *flag;
             alg_expr_node* r = alg_solve_top(alg_create_binary(TAG_SOLVE, alg_copy(q), alg_copy(x)), flag);
             if (realBeside && q->tag == TAG_EQUAL && st_is_inequality(other->tag) && alg_is_present(x, other) &&
                 alg_type_is_present(r, TAG_CONST)) {
                 ScopedRestore back([] { alg_set_variablereal(0); });
                 alg_set_variablereal(1);
                 alg_delete(r);
+                *flag = unsolved;
                 r = alg_solve_top(alg_create_binary(TAG_SOLVE, alg_copy(q), alg_copy(x)), flag);
             }
             return st_unwrap_single(r);
