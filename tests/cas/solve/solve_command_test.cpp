@@ -645,8 +645,9 @@ TEST_F(Solve, SumsOfAbsoluteValuesSplitAtTheirBreakpoints) {
 // number it equals is at most its least value on the line, every answer is
 // real; beside a term p x the imaginary part p Im(x) must vanish. Where the
 // number is more, the answers off the line stay (|x| = 2 is a circle), and
-// so do those of terms not real for real x: |x - i| + |x + i| = 2 is the
-// segment from -i to i. References: sympy's real solution sets.
+// so do those of terms another variable makes complex (the i typed below is
+// a variable, which complex mode takes as complex). References: sympy's
+// real solution sets.
 TEST_F(Solve, AbsoluteValueEquationsThatHoldForRealXOnly) {
     ExpectPrinted({
         {"solve(abs(x-1)+abs(x-2)=1,x)", "{1\\xEE\\x12x\\xEE\\x122}", nullptr, "{1\\xEE\\x12x\\xEE\\x122}", nullptr},
@@ -660,7 +661,7 @@ TEST_F(Solve, AbsoluteValueEquationsThatHoldForRealXOnly) {
         {"solve(abs(x)=2,x)", "{x=-2,x=2}", "{x=2*e^(const(1)*i)}", "{x=-2,x=2}", "{x=2*2.718281828^(const(1)*i)}"},
     });
     // Real mode's sign cases would take x - i as real (|x - i| + x = 0 gave
-    // x = i/2, where the left side is (1 + i)/2).
+    // x = i/2, which holds only where i is a real number at most 0).
     for (bool decimal : {false, true}) {
         EXPECT_EQ(Printed("solve(abs(x-i)+abs(x+i)=2,x)", CplxMode, decimal), "{abs(x+i)+abs(x-i)-2=0}") << decimal;
         EXPECT_EQ(Printed("solve(abs(x-i)+x=0,x)", CplxMode, decimal), "{abs(x-i)+x=0}") << decimal;
