@@ -696,6 +696,61 @@ TEST_F(Solve, AbsoluteValuesBesideARealInequality) {
     EXPECT_EQ(Printed("solve(abs(x-" CT_I ")=1,x)", CplxMode, false), "{x=e^(const(1)*i)+i}");
 }
 
+// A condition after "|" answers as the same condition after "and": the
+// with-operator filters answers only by x against a number, and dropped a
+// bound in a parameter (x > 1 | x < a was {x > 1}), a condition it would
+// have to solve first (x + 1 < 3, 2x > 1) and the symbolic end of a range.
+// An inequality after "|" also makes x real: |x| = 1 | x > -5 is answered
+// for real x (the family e^(c i) met the condition, No Solution). Sympy's
+// real solution sets agree; each point substituted back holds.
+TEST_F(Solve, ConditionsAfterTheBarAnswerAsAfterAnd) {
+    ExpectPrinted({
+        {"solve(x>1|x<a,x)", "{x>1 and -x+a>0}", nullptr, "{x>1 and -x+a>0}", nullptr},
+        {"solve(x=2|x<a,x)", "{-x+a>0 and x=2}", nullptr, "{-x+a>0 and x=2}", nullptr},
+        {"solve(x^2=4|x>a,x)", "{-x+a<0 and x=-2,-x+a<0 and x=2}", nullptr, "{-x+a<0 and x=-2,-x+a<0 and x=2}",
+         nullptr},
+        {"solve(x^2=4|-1<x<a,x)", "{-x+a>0 and x=2}", nullptr, "{-x+a>0 and x=2}", nullptr},
+        {"solve(x^2=4|x>a|x>0,x)", "{-x+a<0 and x=2}", nullptr, "{-x+a<0 and x=2}", nullptr},
+        {"solve(x<3|x>a and x>0,x)", "{0<x<3 and -x+a<0}", nullptr, "{0<x<3 and -x+a<0}", nullptr},
+        {"solve(x>1|x+1<3,x)", "{1<x<2}", nullptr, "{1<x<2}", nullptr},
+        {"solve(x^2=4|2*x>1,x)", "{x=2}", nullptr, "{x=2}", nullptr},
+        {"solve(abs(x)=1|x>-5,x)", "{x=-1,x=1}", nullptr, "{x=-1,x=1}", nullptr},
+        {"solve(abs(x-1)=1|x>-5,x)", "{x=0,x=2}", nullptr, "{x=0,x=2}", nullptr},
+        {"solve(abs(x)=1|x>0,x)", "{x=1}", nullptr, "{x=1}", nullptr},
+        // A condition on a parameter alone still only simplifies.
+        {"solve(x^2=a|a>0,x)", "{x=-a^(1/2),x=a^(1/2)}", nullptr, "{x=-a^0.5,x=a^0.5}", nullptr},
+    });
+    const char* same[] = {
+        "solve(x>1|x<a,x)", "solve(x=2|x<a,x)", "solve(x^2=4|x>a,x)", "solve(x^2=4|-1<x<a,x)",
+        "solve(x>1|x+1<3,x)", "solve(x^2=4|2*x>1,x)", "solve(abs(x)=1|x>-5,x)", "solve(abs(x-1)=1|x>-5,x)",
+    };
+    for (const char* bar : same) {
+        std::string joined = bar;
+        joined.replace(joined.find('|'), 1, " and ");
+        for (const Mode mode : {RealMode, CplxMode})
+            for (const bool decimal : {false, true})
+                EXPECT_EQ(Printed(bar, mode, decimal), Printed(joined, mode, decimal)) << bar << " " << decimal;
+    }
+    EXPECT_EQ(Printed("solve(abs(x-" CT_I ")=1|x>-5,x)", CplxMode, false), "{x=0}");
+}
+
+// The items of a connective's answer stand for their or: a point that the
+// inequality rules out goes rather than stay as FALSE (|x| = 2 and x > 0
+// was {FALSE, x = 2}), complex mode decides 2x > 1 at x = -2, and with no
+// point left the answer is FALSE, as for x > 1 and x < 0.
+TEST_F(Solve, AndAnswersKeepNoFalseItem) {
+    ExpectPrinted({
+        {"solve(abs(x)=2 and x>0,x)", "{x=2}", nullptr, "{x=2}", nullptr},
+        {"solve(abs(x)=2 and x<0,x)", "{x=-2}", nullptr, "{x=-2}", nullptr},
+        {"solve(x^2=4 and 2*x>1,x)", "{x=2}", nullptr, "{x=2}", nullptr},
+        {"solve(x^3=x and x" CT_GE "0,x)", "{x=0,x=1}", nullptr, "{x=0,x=1}", nullptr},
+        {"solve(abs(x)=2 and x>5,x)", "FALSE", nullptr, "FALSE", nullptr},
+        {"solve(x^2=4 and x>0 and x<1,x)", "FALSE", nullptr, "FALSE", nullptr},
+        {"solve(x>1 and x<0,x)", "FALSE", nullptr, "FALSE", nullptr},
+        {"solve(x^2=4 or x=x,x)", "TRUE", nullptr, "TRUE", nullptr},
+    });
+}
+
 // A periodic inequality under a range of x lists the members of its
 // families that meet the range, cut to it, in order and joined where they
 // touch (the general intervals were shown and-joined with the range).
