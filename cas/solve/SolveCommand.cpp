@@ -203,12 +203,12 @@ bool sc_filtering_condition(const alg_expr_node* c, const alg_expr_node* x) {
 }
 
 // The inequalities in x of the conditions that the with-operator leaves
-// aside, each solved for x as the "and" route solves it (a new list, or
-// null when there is none).
-alg_expr_node* sc_joined_conditions(const alg_expr_node* conditions, const alg_expr_node* x) {
+// aside (every one with all), each solved for x as the "and" route solves
+// it (a new list, or null when there is none).
+alg_expr_node* sc_joined_conditions(const alg_expr_node* conditions, const alg_expr_node* x, bool all = false) {
     alg_expr_node* joined = nullptr;
     sc_each_condition(conditions, [&](const alg_expr_node* c) {
-        if (!sc_is_inequality_tag(c->tag) || !alg_is_present(x, c) || sc_filtering_condition(c, x)) return;
+        if (!sc_is_inequality_tag(c->tag) || !alg_is_present(x, c) || (!all && sc_filtering_condition(c, x))) return;
         int unsolved = 0;
         alg_expr_node* r = alg_solve_top(alg_create_binary(TAG_SOLVE, alg_copy(c), alg_copy(x)), &unsolved);
         if (r->tag == TAG_SOLVE) r = alg_extract_first(r);
@@ -577,7 +577,16 @@ alg_expr_node* alg_solve_main(alg_expr_node* node, int* flag) {
             continue;
         }
         if (sc_is_inequality_tag(g->tag)) {
+            // The pieces solved again with decimals met no with-operator:
+            // every inequality in x after "|" is joined, as after "and".
+            // (Complex mode leaves the inequality itself, shown unsolved.)
+            const int before = A->count;
             sc_resolve_inequality(A, g, x, flag);
+            if (conditions && !system && real) {
+                alg_expr_node* every = sc_joined_conditions(conditions, x, true);
+                A = sc_join_answers(A, before + 1, every, x);
+                alg_delete(every);
+            }
             continue;
         }
         if (g->tag == TAG_EQUAL) *flag = 1;

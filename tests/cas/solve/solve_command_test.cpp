@@ -732,6 +732,11 @@ TEST_F(Solve, ConditionsAfterTheBarAnswerAsAfterAnd) {
                 EXPECT_EQ(Printed(bar, mode, decimal), Printed(joined, mode, decimal)) << bar << " " << decimal;
     }
     EXPECT_EQ(Printed("solve(abs(x-" CT_I ")=1|x>-5,x)", CplxMode, false), "{x=0}");
+    // The pieces of an inequality solved again with decimals are cut too.
+    for (const bool decimal : {false, true}) {
+        EXPECT_EQ(Printed("solve(x^5+x-1>0|x<2,x)", RealMode, decimal), "{0.7548776662<x<2}");
+        EXPECT_EQ(Printed("solve(x^5+x-1>0|x<a,x)", RealMode, decimal), "{x>0.7548776662 and -x+a>0}");
+    }
 }
 
 // The items of a connective's answer stand for their or: a point that the
