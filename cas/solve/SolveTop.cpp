@@ -16,6 +16,7 @@
 #include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/ListOps.h"
 #include "cas/solve/Degree.h"
+#include "cas/solve/FocalAbsEquations.h"
 #include "cas/solve/Solve.h"
 #include "cas/solve/SolveFlags.h"
 #include "cas/solve/Inequalities.h"
@@ -223,7 +224,16 @@ alg_expr_node* alg_solve_top(alg_expr_node* node, int* flag) {
     // real mode does: |x - 1| + |x - 2| = 1 is the interval 1 <= x <= 2.
     const int assumed = alg_get_variablereal();
     ScopedRestore back([assumed] { alg_set_variablereal(assumed); });
-    if (get_complex_result_ok() && !assumed && alg_abs_equation_forces_real(e, x)) alg_set_variablereal(1);
+    if (get_complex_result_ok() && !assumed) {
+        if (alg_abs_equation_forces_real(e, x)) {
+            alg_set_variablereal(1);
+        } else if (alg_expr_node* foci = alg_solve_two_foci(e, x)) {
+            // |x - i| + |x + i| = 2: the segment from i to -i, not x = 0.
+            alg_delete(e);
+            alg_delete(node);
+            return alg_evaluate(foci);
+        }
+    }
     alg_expr_node* answer = alg_evaluate(alg_solve(e, x));
     alg_delete(node);
     return answer;

@@ -739,6 +739,42 @@ TEST_F(Solve, ConditionsAfterTheBarAnswerAsAfterAnd) {
     }
 }
 
+// |x - p| + |x - q| = r with a focus off the real line holds on an ellipse,
+// on the segment from p to q when r = |p - q| and nowhere below: solving
+// the cases of each absolute value for real x gave only the points on the
+// real line (x = 0 for |x - i| + |x + i| = 2, where every x = c i with
+// |c| <= 1 holds; +-sqrt(3) of the whole ellipse for r = 4). t = const(1)
+// runs over the reals; each family substituted back holds for every t.
+// Beside a real inequality the real points stay the answer.
+TEST_F(Solve, SumsOfTwoDistancesInTheComplexPlane) {
+    const struct {
+        const char* input;
+        const char* exact;
+        const char* decimal;
+    } rows[] = {
+        {"solve(abs(x-" CT_I ")+abs(x+" CT_I ")=2,x)", "{x=-cos(const(1))*i}", "{x=-cos(const(1))*i}"},
+        {"solve(abs(x-" CT_I ")+abs(x+" CT_I ")=4,x)", "{x=-(2*cos(const(1))+3^(1/2)*sin(const(1))*i)*i}",
+         "{x=-(2*cos(const(1))+1.732050808*sin(const(1))*i)*i}"},
+        {"solve(2*abs(x-" CT_I ")+abs(2*x+2*" CT_I ")=8,x)", "{x=-(2*cos(const(1))+3^(1/2)*sin(const(1))*i)*i}",
+         "{x=-(2*cos(const(1))+1.732050808*sin(const(1))*i)*i}"},
+        {"solve(abs(x-1-" CT_I ")+abs(x+1)=3,x)",
+         "{x=(-2/5-i/5)*5^(1/2)*(3*cos(const(1))/2+sin(const(1))*i)+i/2}",
+         "{x=(-0.894427191-0.4472135955*i)*(1.5*cos(const(1))+sin(const(1))*i)+0.5*i}"},
+        {"solve(abs(x-" CT_I ")+abs(x+" CT_I ")=1,x)", "No Solution", "No Solution"},
+        {"solve(abs(x-" CT_I ")+abs(x+" CT_I ")=2|x>-5,x)", "{x=0}", "{x=0}"},
+        {"solve(abs(x-" CT_I ")+abs(x+" CT_I ")=4 and x>-5,x)", "{x=-3^(1/2),x=3^(1/2)}",
+         "{x=-1.732050808,x=1.732050808}"},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(Printed(r.input, CplxMode, false), r.exact) << r.input;
+        EXPECT_EQ(Printed(r.input, CplxMode, true), r.decimal) << r.input;
+        EXPECT_EQ(Printed(r.input, RealMode, false), "error 17") << r.input;
+    }
+    // Two real foci stay with the real route: |x - 1| + |x + 1| = 2 holds
+    // only on the segment of the real line.
+    EXPECT_EQ(Printed("solve(abs(x-1)+abs(x+1)=2,x)", CplxMode, false), "{-1\\xEE\\x12x\\xEE\\x121}");
+}
+
 // The items of a connective's answer stand for their or: a point that the
 // inequality rules out goes rather than stay as FALSE (|x| = 2 and x > 0
 // was {FALSE, x = 2}), complex mode decides 2x > 1 at x = -2, and with no
