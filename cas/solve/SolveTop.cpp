@@ -45,6 +45,11 @@ alg_expr_node* st_normalised_difference(alg_expr_node* p, const alg_expr_node* x
     return e;
 }
 
+// An answer with no point: the empty list, or error 18 (no solution).
+bool st_holds_nowhere(const alg_expr_node* r) {
+    return (r->tag == TAG_LIST && r->count == 0) || (r->tag == TAG_ERROR && alg_contains_error_number(r, 18));
+}
+
 } // namespace
 
 // Inside the solver a truth value can be the error of its number (297 is
@@ -188,6 +193,21 @@ alg_expr_node* alg_solve_top(alg_expr_node* node, int* flag) {
         alg_delete(node);
         if (a->tag == TAG_SOLVE) a = st_unwrap_single(alg_extract_first(a));
         if (b->tag == TAG_SOLVE) b = st_unwrap_single(alg_extract_first(b));
+        // A part that holds nowhere (x^2 = -1) makes an and FALSE and
+        // leaves an or the other part; the connective of an empty answer
+        // list was a wrong argument.
+        const bool noneA = st_holds_nowhere(a), noneB = st_holds_nowhere(b);
+        if (noneA || noneB) {
+            if (connective == TAG_AND || (noneA && noneB)) {
+                alg_delete(a);
+                alg_delete(b);
+                return alg_create_error_node(297);
+            }
+            alg_delete(noneA ? a : b);
+            alg_expr_node* other = noneA ? b : a;
+            if (other->tag == TAG_LIST || other->tag == TAG_ERROR) return other;
+            return alg_create_unary(TAG_LIST, other);
+        }
         alg_expr_node* r;
         {
             const int active = solve_command_active();

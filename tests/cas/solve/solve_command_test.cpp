@@ -778,7 +778,8 @@ TEST_F(Solve, SumsOfTwoDistancesInTheComplexPlane) {
 // The items of a connective's answer stand for their or: a point that the
 // inequality rules out goes rather than stay as FALSE (|x| = 2 and x > 0
 // was {FALSE, x = 2}), complex mode decides 2x > 1 at x = -2, and with no
-// point left the answer is FALSE, as for x > 1 and x < 0.
+// point left the answer is FALSE, as for x > 1 and x < 0; a part that holds
+// nowhere makes an and FALSE and leaves an or the other part.
 TEST_F(Solve, AndAnswersKeepNoFalseItem) {
     ExpectPrinted({
         {"solve(abs(x)=2 and x>0,x)", "{x=2}", nullptr, "{x=2}", nullptr},
@@ -789,6 +790,11 @@ TEST_F(Solve, AndAnswersKeepNoFalseItem) {
         {"solve(x^2=4 and x>0 and x<1,x)", "FALSE", nullptr, "FALSE", nullptr},
         {"solve(x>1 and x<0,x)", "FALSE", nullptr, "FALSE", nullptr},
         {"solve(x^2=4 or x=x,x)", "TRUE", nullptr, "TRUE", nullptr},
+        // A part with no point at all (it was error 43, a wrong argument).
+        {"solve(x^2=-1 and x>0,x)", "FALSE", nullptr, "FALSE", nullptr},
+        {"solve(abs(x)+abs(x+2)=1 and x<-8,x)", "FALSE", nullptr, "FALSE", nullptr},
+        {"solve(abs(x)=-1 or x=2,x)", "{x=2}", nullptr, "{x=2}", nullptr},
+        {"solve(x^2<-1 or x>0,x)", "{x>0}", "{x^2<-1 or x>0}", "{x>0}", "{x^2<-1 or x>0}"},
     });
 }
 
