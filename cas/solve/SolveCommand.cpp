@@ -540,15 +540,20 @@ alg_expr_node* alg_solve_main(alg_expr_node* node, int* flag) {
             alg_expr_node* e = alg_equation_to_expression(alg_copy(g));
             alg_expr_node* roots = sc_numeric_roots(e, x, E, conditions);
             if (roots->tag == TAG_LIST) {
+                // The root finder filters by the conditions it can judge;
+                // one in a parameter is joined, as with exact roots.
+                const int before = A->count;
                 while (roots->count) alg_append(A, sc_with_relation(alg_list_pop(roots), gRelation));
                 alg_delete(roots);
                 alg_delete(g);
+                A = sc_join_answers(A, before + 1, joined, x);
                 A = sc_remove_doubles_keep(A);
                 if (A->count == 0 && result->count == 0 && pending->count == 0) {
                     alg_expr_node* whole = sc_numeric_roots(alg_copy(E), x, E, conditions);
                     if (whole->tag == TAG_LIST) {
                         while (whole->count) alg_append(A, sc_with_relation(alg_list_pop(whole), gRelation));
                         alg_delete(whole);
+                        A = sc_join_answers(A, 1, joined, x);
                     } else if (sc_is_error(whole, 27)) {
                         alg_delete(whole);
                         alg_append(A, alg_create_binary_nonnumber(TAG_EQUAL, alg_copy(E), alg_zero()));

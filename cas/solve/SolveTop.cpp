@@ -45,6 +45,20 @@ alg_expr_node* st_normalised_difference(alg_expr_node* p, const alg_expr_node* x
     return e;
 }
 
+// r (an answer of solve_top) is the solve node back or holds an equation
+// not solved for x.
+bool st_left_unsolved(const alg_expr_node* r, const alg_expr_node* x) {
+    if (r->tag == TAG_SOLVE) return true;
+    auto unsolved = [x](const alg_expr_node* g) {
+        return g->tag == TAG_EQUAL && g->count == 2 &&
+               !(alg_are_same(g->first, x) && !alg_is_present(x, alg_operand(g, 2)));
+    };
+    if (r->tag != TAG_LIST) return unsolved(r);
+    for (int i = 1; i <= r->count; ++i)
+        if (unsolved(alg_operand(r, i))) return true;
+    return false;
+}
+
 // An answer with no point: the empty list, or error 18 (no solution).
 bool st_holds_nowhere(const alg_expr_node* r) {
     return (r->tag == TAG_LIST && r->count == 0) || (r->tag == TAG_ERROR && alg_contains_error_number(r, 18));
@@ -177,8 +191,9 @@ alg_expr_node* alg_solve_top(alg_expr_node* node, int* flag) {
         auto part = [&](const alg_expr_node* q, const alg_expr_node* other) {
             const int unsolved = *flag;
             alg_expr_node* r = alg_solve_top(alg_create_binary(TAG_SOLVE, alg_copy(q), alg_copy(x)), flag);
+            // An equation left unsolved is tried for real x too.
             if (realBeside && q->tag == TAG_EQUAL && st_is_inequality(other->tag) && alg_is_present(x, other) &&
-                alg_type_is_present(r, TAG_CONST)) {
+                (alg_type_is_present(r, TAG_CONST) || st_left_unsolved(r, x))) {
                 ScopedRestore back([] { alg_set_variablereal(0); });
                 alg_set_variablereal(1);
                 alg_delete(r);
