@@ -64,17 +64,15 @@ bool st_holds_nowhere(const alg_expr_node* r) {
     return (r->tag == TAG_LIST && r->count == 0) || (r->tag == TAG_ERROR && alg_contains_error_number(r, 18));
 }
 
-} // namespace
-
 // Inside the solver a truth value can be the error of its number (297 is
 // false, 296 true).
-static bool st_is_truth(const alg_expr_node* g, uint8_t tag, int code) {
+bool st_is_truth(const alg_expr_node* g, uint8_t tag, int code) {
     return g->tag == tag || (g->tag == TAG_ERROR && alg_contains_error_number(g, code));
 }
 
 // An inequality between real numbers (complex mode leaves 4 > 1 as it is):
 // 1 when it holds, 0 when it fails, -1 for anything else.
-static int st_closed_inequality(const alg_expr_node* t) {
+int st_closed_inequality(const alg_expr_node* t) {
     if (!st_is_inequality(t->tag) || t->count != 2 || alg_type_is_present(t, TAG_SYMBOL)) return -1;
     OwnedNode d(alg_evaluate(alg_create_binary(
         TAG_PLUS, alg_copy(t->first), alg_create_binary(TAG_TIMES, alg_minus_one(), alg_copy(alg_operand(t, 2))))));
@@ -95,7 +93,7 @@ static int st_closed_inequality(const alg_expr_node* t) {
 
 // An item "x = v and R" with v free of x is x = v where R holds at v and
 // FALSE where it fails; otherwise the item stays as it is. item consumed.
-static alg_expr_node* st_decide_point(alg_expr_node* item, const alg_expr_node* x) {
+alg_expr_node* st_decide_point(alg_expr_node* item, const alg_expr_node* x) {
     if (item->tag != TAG_AND || item->count != 2) return item;
     for (int k = 1; k <= 2; ++k) {
         const alg_expr_node* point = alg_operand(item, k);
@@ -121,6 +119,8 @@ static alg_expr_node* st_decide_point(alg_expr_node* item, const alg_expr_node* 
     }
     return item;
 }
+
+} // namespace
 
 alg_expr_node* alg_connective_answers(alg_expr_node* list, const alg_expr_node* x) {
     alg_expr_node* kept = alg_create_tagged(TAG_LIST, 0);
