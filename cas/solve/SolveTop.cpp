@@ -101,6 +101,14 @@ alg_expr_node* st_decide_point(alg_expr_node* item, const alg_expr_node* x) {
         if (point->tag != TAG_EQUAL || point->count != 2 || !alg_are_same(point->first, x) ||
             alg_is_present(x, alg_operand(point, 2)) || !alg_is_present(x, other))
             continue;
+        // An inequality holds for real x only: x = i meets no x > a.
+        if (st_is_inequality(other->tag)) {
+            OwnedNode v(alg_approximate(alg_copy(alg_operand(point, 2))));
+            if (v->tag == TAG_COMPLEX) {
+                alg_delete(item);
+                return alg_create_error_node(297);
+            }
+        }
         alg_expr_node* t = alg_evaluate(alg_create_binary_nonnumber(TAG_WITH, alg_copy(other), alg_copy(point)));
         const int closed = st_closed_inequality(t);
         const bool holds = closed == 1 || st_is_truth(t, TAG_TRUE, 296);

@@ -713,6 +713,9 @@ TEST_F(Solve, ConditionsAfterTheBarAnswerAsAfterAnd) {
         {"solve(x^2=4|x>a|x>0,x)", "{-x+a<0 and x=2}", nullptr, "{-x+a<0 and x=2}", nullptr},
         {"solve(x<3|x>a and x>0,x)", "{0<x<3 and -x+a<0}", nullptr, "{0<x<3 and -x+a<0}", nullptr},
         {"solve(x>1|x+1<3,x)", "{1<x<2}", nullptr, "{1<x<2}", nullptr},
+        // Complex roots meet no inequality (x = i and x > a was kept).
+        {"solve(x^4=1|x>a,x)", "{-x+a<0 and x=-1,-x+a<0 and x=1}", nullptr, "{-x+a<0 and x=-1,-x+a<0 and x=1}",
+         nullptr},
         // Roots the numeric fallback finds are joined as well.
         {"solve(abs(x)+abs(x-2)=8|x<a,x)", "{-x+a>0 and x=-3,-x+a>0 and x=5}", nullptr,
          "{-x+a>0 and x=-3,-x+a>0 and x=5}", nullptr},
@@ -726,7 +729,7 @@ TEST_F(Solve, ConditionsAfterTheBarAnswerAsAfterAnd) {
     const char* same[] = {
         "solve(x>1|x<a,x)", "solve(x=2|x<a,x)", "solve(x^2=4|x>a,x)", "solve(x^2=4|-1<x<a,x)",
         "solve(x>1|x+1<3,x)", "solve(x^2=4|2*x>1,x)", "solve(abs(x)=1|x>-5,x)", "solve(abs(x-1)=1|x>-5,x)",
-        "solve(abs(x)+abs(x-2)=8|x<a,x)",
+        "solve(abs(x)+abs(x-2)=8|x<a,x)", "solve(x^4=1|x>a,x)",
     };
     for (const char* bar : same) {
         std::string joined = bar;
@@ -796,6 +799,7 @@ TEST_F(Solve, AndAnswersKeepNoFalseItem) {
         {"solve(x^2=4 or x=x,x)", "TRUE", nullptr, "TRUE", nullptr},
         // A part with no point at all (it was error 43, a wrong argument).
         {"solve(x^2=-1 and x>0,x)", "FALSE", nullptr, "FALSE", nullptr},
+        {"solve(x^2=-1 and x>a,x)", "FALSE", nullptr, "FALSE", nullptr},
         {"solve(abs(x)+abs(x+2)=1 and x<-8,x)", "FALSE", nullptr, "FALSE", nullptr},
         {"solve(abs(x)=-1 or x=2,x)", "{x=2}", nullptr, "{x=2}", nullptr},
         {"solve(x^2<-1 or x>0,x)", "{x>0}", "{x^2<-1 or x>0}", "{x>0}", "{x^2<-1 or x>0}"},
