@@ -444,8 +444,25 @@ alg_expr_node* gs_rewrite(const alg_expr_node* e, Scale& s) {
             s.failed = true;
             return H;
         }
-        alg_expr_node* unit = alg_expression_divided_by_expression(
-            H, alg_expression_times_expression(alg_copy(c), alg_expression_to_power(alg_copy(s.w), alg_copy(k))));
+        // A sum is divided term by term, so that the unit stays a sum
+        // tending to 1: the quotient as a whole may come back as a product
+        // whose logarithm the evaluator splits into logarithms of a pole and
+        // of a power of w (ln(1 + w^-2) + ln(w^2) for 1 + w^2), which no
+        // series in w takes.
+        alg_expr_node* unit = nullptr;
+        if (H->tag == TAG_PLUS) {
+            unit = alg_create_tagged(TAG_PLUS, 0);
+            for (int i = 1; i <= H->count; ++i)
+                alg_append(unit, alg_evaluate(alg_expression_divided_by_expression(
+                                     alg_copy(alg_operand(H, i)),
+                                     alg_expression_times_expression(
+                                         alg_copy(c), alg_expression_to_power(alg_copy(s.w), alg_copy(k))))));
+            alg_delete(H);
+            unit = alg_evaluate(unit);
+        } else {
+            unit = alg_expression_divided_by_expression(
+                H, alg_expression_times_expression(alg_copy(c), alg_expression_to_power(alg_copy(s.w), alg_copy(k))));
+        }
         alg_expr_node* lead = alg_expression_minus_expression(alg_evaluate(alg_create_unary(TAG_LN, c)),
                                                               alg_expression_times_expression(k, alg_copy(s.g0)));
         return alg_expression_plus_expression(lead, alg_evaluate(alg_create_unary(TAG_LN, unit)));
