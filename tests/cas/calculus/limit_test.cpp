@@ -938,6 +938,28 @@ TEST_F(LimitTest, DifferencesOfPowersWhoseExponentsGrowAlike) {
     });
 }
 
+// Guards towers whose rates meet a logarithm of a sum one scale up:
+// x*ln(x^2+1) - 2x*ln(x) is, with x = e^t, e^t*ln(1 + e^(-2t)) once the
+// leading e^(2t) is split off, and the rest under the logarithm must stay
+// a sum tending to 1 for its series to be found. x^(2x) - (x^2+c)^x is
+// x^(2x)*(1 - (1 + c/x^2)^x) ~ -c*x^(2x)/x; (ln(x^2+1)/ln(x^2))^x is
+// e^(x*ln(1 + 1/(2x^2*ln(x)) + ...)). Values by sympy's limit (and large x
+// numerically).
+TEST_F(LimitTest, TowersWhoseRatesMeetALogarithmOfASum) {
+    ExpectPrinted({
+        {"lim(x^(2*x)-(x^2+1)^x,x," CT_INF ")", "-inf", nullptr, "-inf", nullptr},
+        {"lim((x^2+1)^x-x^(2*x),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {"lim(x^(2*x)-(x^2-1)^x,x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {"lim(x^(2*x)-(x^2+ln(x))^x,x," CT_INF ")", "-inf", nullptr, "-inf", nullptr},
+        {"lim(x^(2*x)-(x^2+1/x)^x,x," CT_INF ")", "-inf", nullptr, "-inf", nullptr},
+        {"lim((ln(x^2+1)/ln(x^2))^x,x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim((ln(x+1)/ln(x))^" ROOT "(x),x," CT_INF ")", "1", nullptr, "1", nullptr},
+        // Already right: the exponent's rate through the quotient's logarithm.
+        {"lim((ln(x+1)/ln(x))^x,x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim((ln(x+1)/ln(x))^(x*ln(x)),x," CT_INF ")", "e^1", nullptr, "2.718281828", nullptr},
+    });
+}
+
 // Guards a sum whose partial fractions factor a polynomial in five
 // variables (x and logarithms and powers standing for them) none of whose
 // images at integer points is good: the search walked millions of points,
