@@ -226,6 +226,14 @@ alg_expr_node* gs_power_log(const alg_expr_node* p, const alg_expr_node* x) {
     if (p->tag != TAG_POWER || p->count != 2 || !gs_has(alg_operand(p, 2), x)) return nullptr;
     const alg_expr_node* k = alg_operand(p, 2);
     if (p->first->tag == TAG_E) return alg_copy(k);
+    // (x^m)^k = e^(k*m*ln(x)) for x > 0 and m real, which the evaluator
+    // does not take ln(x^m) to: (x^(3/x))^(x*ln(x)) is x^(3*ln(x)).
+    const alg_expr_node* b = p->first;
+    if (b->tag == TAG_POWER && b->count == 2 && alg_are_same(b->first, x) &&
+        !alg_type_is_present(alg_operand(b, 2), TAG_COMPLEX))
+        return alg_expression_times_expression(
+            alg_copy(k), alg_expression_times_expression(alg_copy(alg_operand(b, 2)),
+                                                         alg_evaluate(alg_create_unary(TAG_LN, alg_copy(x)))));
     return alg_expression_times_expression(alg_copy(k), alg_evaluate(alg_create_unary(TAG_LN, alg_copy(p->first))));
 }
 
@@ -350,6 +358,23 @@ bool gs_choose_scale(Scale& s) {
             alg_expr_node* m = alg_expression_times_expression(alg_from_long(alg_numeric_sign(e.rate)), alg_copy(e.rate));
             if (!u || alg_numeric_compare(m, u) == 2) std::swap(u, m);
             alg_delete(m);
+        }
+        // Rates that are not whole multiples of it (e^(3x/2) beside e^(2x))
+        // share a smaller unit, a few times smaller, where there is one: the
+        // series in w take whole powers far more often than fractional ones.
+        for (int32_t split = 1; split <= 12; ++split) {
+            bool whole = true;
+            for (const auto& e : s.exps) {
+                alg_expr_node* r = alg_expression_divided_by_expression(
+                    alg_expression_times_expression(alg_copy(e.rate), alg_from_long(split)), alg_copy(u));
+                whole = r->tag == TAG_INTEGER;
+                alg_delete(r);
+                if (!whole) break;
+            }
+            if (whole) {
+                if (split > 1) u = alg_expression_divided_by_expression(u, alg_from_long(split));
+                break;
+            }
         }
         for (auto& e : s.exps) e.rate = alg_expression_divided_by_expression(e.rate, alg_copy(u));
         s.g0 = alg_expression_times_expression(g0, u);
