@@ -593,7 +593,136 @@ bool gs_leading(const alg_expr_node* f, const alg_expr_node* x, int level, int m
     return found;
 }
 
+// 1 when f (borrowed) is a power whose base and exponent both hold x,
+// other than a power of e.
+bool gs_is_tower(const alg_expr_node* f, const alg_expr_node* x) {
+    return f->tag == TAG_POWER && f->count == 2 && f->first->tag != TAG_E && gs_has(f->first, x) &&
+           gs_has(alg_operand(f, 2), x);
+}
+
+bool gs_has_tower(const alg_expr_node* e, const alg_expr_node* x) {
+    if (alg_is_leaf(e) || !gs_has(e, x)) return false;
+    if (gs_is_tower(e, x)) return true;
+    for (int i = 1; i <= e->count; ++i)
+        if (gs_has_tower(alg_operand(e, i), x)) return true;
+    return false;
+}
+
+// b1^k1*b2^k2 (borrowed) as one power of k1 and a rest where k2 = r*k1 + d
+// for a rational r and a d free of x: (b1*b2^r)^k1 * b2^d, for bases that
+// stay positive. Null where the exponents are not so related.
+alg_expr_node* gs_merge_two_towers(const alg_expr_node* p1, const alg_expr_node* p2, const alg_expr_node* x) {
+    const alg_expr_node* k1 = alg_operand(p1, 2);
+    const alg_expr_node* k2 = alg_operand(p2, 2);
+    alg_expr_node* r = alg_evaluate(alg_expression_divided_by_expression(alg_copy(k2), alg_copy(k1)));
+    alg_expr_node* d = nullptr;
+    if (!gs_is_rational(r)) {
+        alg_delete(r);
+        r = nullptr;
+        // r = 1 or -1 with a constant left over: x^(x+3)/(x+3)^x.
+        for (int32_t sign : {-1, 1}) {
+            alg_expr_node* left = alg_evaluate(alg_expression_minus_expression(
+                alg_copy(k2), alg_expression_times_expression(alg_from_long(sign), alg_copy(k1))));
+            if (!gs_has(left, x) && gs_is_rational(left)) {
+                r = alg_from_long(sign);
+                d = left;
+                break;
+            }
+            alg_delete(left);
+        }
+        if (!r) return nullptr;
+    }
+    if (alg_is_numeric_zero(r) || gs_eventual_sign(p1->first, x) != 1 || gs_eventual_sign(p2->first, x) != 1) {
+        alg_delete(r);
+        alg_delete(d);
+        return nullptr;
+    }
+    alg_expr_node* base = alg_expression_times_expression(alg_copy(p1->first),
+                                                          alg_expression_to_power(alg_copy(p2->first), r));
+    alg_expr_node* merged = alg_create_binary_nonnumber(TAG_POWER, base, alg_copy(k1));
+    if (d) merged = alg_create_binary_nonnumber(TAG_TIMES, merged, alg_create_binary_nonnumber(TAG_POWER, alg_copy(p2->first), d));
+    return merged;
+}
+
+// e (borrowed) with the towers of each product that grow at one rate
+// merged into one power, products over sums that hold towers distributed
+// first; *changed tells whether anything merged. The rates cannot tell
+// such towers apart: x^(x+3)/(x+3)^x is x^3*(x/(x+3))^(x+3)/(x+3)^3 in
+// the slower scale of its quotient, ((x^2+2x)^x - ln(x)^x)/x^(2x) a sum of
+// such quotients.
+alg_expr_node* gs_merge_towers(const alg_expr_node* e, const alg_expr_node* x, bool* changed) {
+    if (alg_is_leaf(e) || !gs_has(e, x)) return alg_copy(e);
+    if (e->tag == TAG_PLUS) {
+        alg_expr_node* r = alg_create_tagged(TAG_PLUS, 0);
+        for (int i = 1; i <= e->count; ++i) alg_append(r, gs_merge_towers(alg_operand(e, i), x, changed));
+        return r;
+    }
+    if (e->tag != TAG_TIMES) return alg_copy(e);
+    // Towers outside a sum of towers go into each of its terms.
+    int sum = 0;
+    int towers = 0;
+    for (int i = 1; i <= e->count; ++i) {
+        const alg_expr_node* f = alg_operand(e, i);
+        if (gs_is_tower(f, x)) ++towers;
+        if (!sum && f->tag == TAG_PLUS && gs_has_tower(f, x)) sum = i;
+    }
+    if (sum && towers) {
+        alg_expr_node* rest = alg_one();
+        for (int i = 1; i <= e->count; ++i)
+            if (i != sum) rest = alg_create_binary_nonnumber(TAG_TIMES, rest, alg_copy(alg_operand(e, i)));
+        const alg_expr_node* s = alg_operand(e, sum);
+        alg_expr_node* r = alg_create_tagged(TAG_PLUS, 0);
+        for (int i = 1; i <= s->count; ++i) {
+            alg_expr_node* term = alg_evaluate(alg_create_binary_nonnumber(TAG_TIMES, alg_copy(alg_operand(s, i)), alg_copy(rest)));
+            bool merged = false;
+            alg_expr_node* t = gs_merge_towers(term, x, &merged);
+            alg_delete(term);
+            alg_append(r, t);
+            if (merged) *changed = true;
+        }
+        alg_delete(rest);
+        return r;
+    }
+    if (towers < 2) return alg_copy(e);
+    std::vector<alg_expr_node*> factors;
+    for (int i = 1; i <= e->count; ++i) factors.push_back(alg_copy(alg_operand(e, i)));
+    for (size_t i = 0; i < factors.size(); ++i) {
+        for (size_t j = i + 1; j < factors.size() && factors[i] && gs_is_tower(factors[i], x); ++j) {
+            if (!factors[j] || !gs_is_tower(factors[j], x)) continue;
+            if (alg_expr_node* m = gs_merge_two_towers(factors[i], factors[j], x)) {
+                alg_delete(factors[i]);
+                alg_delete(factors[j]);
+                factors[j] = nullptr;
+                factors[i] = nullptr;
+                factors.push_back(m);
+                *changed = true;
+                break;
+            }
+        }
+    }
+    alg_expr_node* r = alg_create_tagged(TAG_TIMES, 0);
+    for (alg_expr_node* f : factors)
+        if (f) alg_append(r, f);
+    return r;
+}
+
 alg_expr_node* gs_limit_by_scales(const alg_expr_node* f, const alg_expr_node* x, int level) {
+    // Towers of one rate merged first: their quotient grows slower than
+    // either, which the rates alone do not see.
+    {
+        bool changed = false;
+        alg_expr_node* merged = gs_merge_towers(f, x, &changed);
+        if (changed) {
+            merged = alg_evaluate(merged);
+            if (alg_compare(merged, f) != 0) {
+                if (alg_expr_node* l = gs_limit(merged, x)) return l;
+            } else {
+                alg_delete(merged);
+            }
+        } else {
+            alg_delete(merged);
+        }
+    }
     // A power b^k is e^g with g = k*ln(b) (b > 0 checked by the collection):
     // its limit is e to the limit of g.
     if (alg_expr_node* g = gs_power_log(f, x)) {
