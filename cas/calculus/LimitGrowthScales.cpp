@@ -615,6 +615,18 @@ alg_expr_node* gs_merge_two_towers(const alg_expr_node* p1, const alg_expr_node*
     const alg_expr_node* k1 = alg_operand(p1, 2);
     const alg_expr_node* k2 = alg_operand(p2, 2);
     alg_expr_node* r = alg_evaluate(alg_expression_divided_by_expression(alg_copy(k2), alg_copy(k1)));
+    // The power of the smaller exponent goes inside, so that the base
+    // takes a whole power: (x^2+1)^x/x^(2x) is ((x^2+1)/x^2)^x, not
+    // ((x^2+1)^(-1/2)*x)^(-2x).
+    if (r->tag == TAG_RATIONAL) {
+        alg_expr_node* inverse = alg_evaluate(alg_expression_divided_by_expression(alg_one(), alg_copy(r)));
+        const bool whole = inverse->tag == TAG_INTEGER;
+        alg_delete(inverse);
+        if (whole) {
+            alg_delete(r);
+            return gs_merge_two_towers(p2, p1, x);
+        }
+    }
     alg_expr_node* d = nullptr;
     if (!gs_is_rational(r)) {
         alg_delete(r);

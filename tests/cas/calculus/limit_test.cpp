@@ -960,6 +960,25 @@ TEST_F(LimitTest, TowersWhoseRatesMeetALogarithmOfASum) {
     });
 }
 
+// Guards towers the rates cannot tell apart as they stand, which stayed
+// unevaluated. Towers of one rate in a product are one power of their
+// quotient, which grows in a slower scale: x^(x+1)/(x+2)^x is
+// x*(x/(x+2))^x ~ x/e^2, below x/e. Rates 1 and 4/3 (x^(3/2) beside x^2
+// one scale up) take the unit 1/3 for whole powers of w. (x^(3/x))^k is
+// x^(3k/x). Values by sympy's limit where it finds them and large x
+// numerically (sympy gives +inf for the -inf rows).
+TEST_F(LimitTest, TowersOfOneRateAndFractionalRates) {
+    ExpectPrinted({
+        {"lim(x^(x+3)/(x+3)^x-x,x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {"lim(x^(x+1)/(x+2)^x-" CT_E "^(-1)*x,x," CT_INF ")", "-inf", nullptr, "-inf", nullptr},
+        {"lim(x^(x+1)/(x+1/2)^x-2*x,x," CT_INF ")", "-inf", nullptr, "-inf", nullptr},
+        {"lim(((x^2+2*ln(x))^x-(x^2+2*x)^x)/x^(2*x),x," CT_INF ")", "-e^2+1", nullptr, "-6.389056099", nullptr},
+        {"lim((ln(x^2+1)/ln(x^2))^(x^(3/2)),x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim((x^(3/x))^(x*ln(x)),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {"lim((x^(3/x))^(-x*ln(x)),x," CT_INF ")", "0", nullptr, "0", nullptr},
+    });
+}
+
 // Guards a sum whose partial fractions factor a polynomial in five
 // variables (x and logarithms and powers standing for them) none of whose
 // images at integer points is good: the search walked millions of points,
