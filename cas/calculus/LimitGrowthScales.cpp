@@ -659,7 +659,7 @@ alg_expr_node* gs_merge_two_towers(const alg_expr_node* p1, const alg_expr_node*
 // e (borrowed) with the towers of each product that grow at one rate
 // merged into one power, products over sums that hold towers distributed
 // first; *changed tells whether anything merged. The rates cannot tell
-// such towers apart: x^(x+3)/(x+3)^x is x^3*(x/(x+3))^(x+3)/(x+3)^3 in
+// such towers apart: x^(x+3)/(x+3)^x is (x/(x+3))^(x+3)*(x+3)^3, in
 // the slower scale of its quotient, ((x^2+2x)^x - ln(x)^x)/x^(2x) a sum of
 // such quotients.
 alg_expr_node* gs_merge_towers(const alg_expr_node* e, const alg_expr_node* x, bool* changed) {
