@@ -1020,9 +1020,14 @@ TEST_F(LimitTest, SidesThatDifferAtARealPoint) {
 // inf/inf: e^x/(x*ln(x)^2) became e^x/(2/x + 2ln(x)/x), inf over 0, and one
 // more step gave -e^x*x^2/(2ln(x)) and the limit -inf. A value that the
 // rules then cannot find stays unevaluated: sin(1/ln(x)) is positive for
-// large x, so sin(1/ln(x))*e^x grows to +inf, where -inf came back.
+// large x, so sin(1/ln(x))*e^x grows to +inf, where -inf came back. Sides
+// too large for both limits: x^2*ln(x) over 1/ln(1 + 5/(2x + 1/2)) became
+// (x + 2x*ln(x)) over g' -> 2/5, and one more step gave -inf.
 TEST_F(LimitTest, HospitalStepsOnlyOnIndeterminateQuotients) {
     ExpectPrinted({
+        {"lim(x^2*ln(x)*ln(1+5/(2*x+1/2)),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {"lim(x^2*ln(x)*ln(1+3/(2*x+1/2)),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {"lim((1+5/(2*x+1/2))^(x^2*ln(x)),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
         {"lim(" CT_E "^x/(x*ln(x)^2),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
         {"lim(2^x/(x*ln(x)^2),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
         {"lim(sin(1/ln(x))*" CT_E "^x,x," CT_INF ")", "lim(sin(1/ln(x))*e^x,x,inf)", nullptr,
