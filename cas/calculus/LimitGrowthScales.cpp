@@ -488,6 +488,12 @@ alg_expr_node* gs_rewrite(const alg_expr_node* e, Scale& s) {
             unit = alg_expression_divided_by_expression(
                 H, alg_expression_times_expression(alg_copy(c), alg_expression_to_power(alg_copy(s.w), alg_copy(k))));
         }
+        // A unit free of w is H's leading term over itself: 1, however the
+        // quotient of its coefficients came back (1/c - q/c for c = 1 - q).
+        if (!alg_contains_var(unit, s.w)) {
+            alg_delete(unit);
+            unit = alg_one();
+        }
         alg_expr_node* lead = alg_expression_minus_expression(alg_evaluate(alg_create_unary(TAG_LN, c)),
                                                               alg_expression_times_expression(k, alg_copy(s.g0)));
         return alg_expression_plus_expression(lead, alg_evaluate(alg_create_unary(TAG_LN, unit)));
@@ -669,7 +675,22 @@ alg_expr_node* gs_merge_towers(const alg_expr_node* e, const alg_expr_node* x, b
         for (int i = 1; i <= e->count; ++i) alg_append(r, gs_merge_towers(alg_operand(e, i), x, changed));
         return r;
     }
-    if (e->tag != TAG_TIMES) return alg_copy(e);
+    if (e->tag != TAG_TIMES) {
+        // Inside other functions too: ln(1 - x^x/(x+1/2)^x).
+        alg_expr_node* r = alg_copy(e);
+        bool merged = false;
+        for (int i = 1; i <= r->count; ++i) {
+            alg_expr_node** slot = rw_slot(r, i);
+            alg_expr_node* n = gs_merge_towers(*slot, x, &merged);
+            alg_delete(*slot);
+            *slot = n;
+        }
+        if (merged) {
+            *changed = true;
+            r->flags = static_cast<uint8_t>(r->flags & ~ALG_FINAL);
+        }
+        return r;
+    }
     // Towers outside a sum of towers go into each of its terms.
     int sum = 0;
     int towers = 0;
@@ -765,7 +786,19 @@ alg_expr_node* gs_limit_by_scales(const alg_expr_node* f, const alg_expr_node* x
         alg_delete(c);
         return alg_zero();
     }
-    if (ks == 0) return gs_limit(c, x);
+    if (ks == 0) {
+        // The coefficient may hold towers of one rate again, the quotient
+        // of those the rate took out.
+        bool changed = false;
+        alg_expr_node* merged = gs_merge_towers(c, x, &changed);
+        if (changed) {
+            alg_delete(c);
+            c = alg_evaluate(merged);
+        } else {
+            alg_delete(merged);
+        }
+        return gs_limit(c, x);
+    }
     const int sign = gs_eventual_sign(c, x);
     alg_delete(c);
     if (sign == 1) return alg_infinity();

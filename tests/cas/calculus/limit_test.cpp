@@ -976,6 +976,9 @@ TEST_F(LimitTest, TowersOfOneRateAndFractionalRates) {
         {"lim((ln(x^2+1)/ln(x^2))^(x^(3/2)),x," CT_INF ")", "1", nullptr, "1", nullptr},
         {"lim((x^(3/x))^(x*ln(x)),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
         {"lim((x^(3/x))^(-x*ln(x)),x," CT_INF ")", "0", nullptr, "0", nullptr},
+        // Under a logarithm: ln(c/w) with c = 1 - x^x/(x+1/2)^x, whose
+        // towers merge again: ln(e^(1/2) - 1) + x*ln(x) - x.
+        {"lim(ln((x+1/2)^x-x^x)-x,x," CT_INF ")", "inf", nullptr, "inf", nullptr},
     });
 }
 
