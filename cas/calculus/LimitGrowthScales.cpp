@@ -787,17 +787,18 @@ alg_expr_node* gs_limit_by_scales(const alg_expr_node* f, const alg_expr_node* x
         return alg_zero();
     }
     if (ks == 0) {
-        // The coefficient may hold towers of one rate again, the quotient
-        // of those the rate took out.
+        // Where the coefficient's limit is not found, it may hold towers of
+        // one rate again, the quotient of those the rate took out.
         bool changed = false;
         alg_expr_node* merged = gs_merge_towers(c, x, &changed);
-        if (changed) {
-            alg_delete(c);
-            c = alg_evaluate(merged);
+        alg_expr_node* l = gs_limit(c, x);
+        if (!l && changed) {
+            merged = alg_evaluate(merged);
+            l = gs_limit(merged, x);
         } else {
             alg_delete(merged);
         }
-        return gs_limit(c, x);
+        return l;
     }
     const int sign = gs_eventual_sign(c, x);
     alg_delete(c);

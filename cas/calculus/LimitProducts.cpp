@@ -357,7 +357,10 @@ alg_expr_node* alg_try_exp_hack(const alg_expr_node* v, const alg_expr_node* q, 
 alg_expr_node* lp_inverse(const alg_expr_node* e) { return alg_expression_to_power(alg_copy(e), alg_minus_one()); }
 
 constexpr int kDeterminateCheckMaxNodes = 40;
-constexpr int kDeterminateCheckMaxDenominator = 80;
+// A denominator on its own, where both sides are larger: a few nodes more,
+// since the rules take long on the limits of larger ones (the quotients of
+// ln(x + e^(2x))/ln(x^50 + e^x) went from 0.4 s to 0.7 s at 50).
+constexpr int kDeterminateCheckMaxDenominator = 44;
 
 // 1 when the limits of n and den (borrowed) are found and n/den is no 0/0
 // or inf/inf form; unknown limits count as indeterminate.
