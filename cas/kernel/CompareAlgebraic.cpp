@@ -819,10 +819,58 @@ private:
     size_t size_ = 0;
 };
 
-// A term's factor order and weight under one state of the orders.
+// A term's weight read off its factors as they stand: the sum of whole
+// weights is the same in any order, and a factor without a weight leaves
+// the list without one in any order (the node arithmetic finds none where
+// the word walk finds none). 1 with the sum in *sum, 0 for no weight, -1
+// where the weight is worked out from the factor list in its order (a
+// fraction or decimal exponent, or large weights). Anything but a product
+// stands with a factor 1, which weighs nothing.
+int ord_raw_word_weight(const alg_expr_node* t, int64_t* sum) {
+    *sum = 0;
+    bool words = true;
+    auto add = [&](const alg_expr_node* f) {
+        int64_t w = 0;
+        const int r = ord_small_weight(f, &w);
+        if (r == 0) return false;
+        if (r < 0) words = false;
+        else if (words && !ord_small(*sum += w)) words = false;
+        return true;
+    };
+    if (t->tag != TAG_TIMES) {
+        if (!add(t)) return 0;
+    } else if (t->count > 0) {
+        if (!add(t->first)) return 0;
+        const alg_link_node* cell = t->rest;
+        for (int i = 2; i <= t->count; ++i, cell = cell->next)
+            if (!add(cell->operand)) return 0;
+    }
+    return words ? 1 : -1;
+}
+
+// A term's weight: from its factors as they stand where that decides,
+// else from its factor list (which *list is then filled with).
+OrdWeight ord_term_weight(const alg_expr_node* t, OrdFactorList& list, bool& listed, alg_expr_node*& one) {
+    OrdWeight w;
+    int64_t sum = 0;
+    const int r = ord_raw_word_weight(t, &sum);
+    if (r > 0) {
+        w.kind = OrdWeight::Word;
+        w.word = sum;
+    } else if (r < 0) {
+        list.fill(t, one);
+        listed = true;
+        w = ord_list_weight(list);
+    }
+    return w;
+}
+
+// A term's weight and, once a comparison needs it, its factor order, under
+// one state of the orders.
 struct OrdProductEntry {
     int sortNumbers = 0;
     int verify = 0;
+    bool listed = false;
     OrdFactorList list;
     OrdWeight weight;
 };
@@ -858,9 +906,17 @@ OrdProductEntry* ord_memo_entry(const alg_expr_node* t) {
     OrdProductEntry& e = found->second.emplace_back();
     e.sortNumbers = sort;
     e.verify = verify;
-    e.list.fill(t, memo->one);
-    e.weight = ord_list_weight(e.list);
+    e.weight = ord_term_weight(t, e.list, e.listed, memo->one);
     return &e;
+}
+
+// The memo entry's factor list, ordered on first use.
+OrdFactorList& ord_entry_list(OrdProductEntry& e, const alg_expr_node* t) {
+    if (!e.listed) {
+        e.list.fill(t, ordActiveMemo->one);
+        e.listed = true;
+    }
+    return e.list;
 }
 } // namespace
 
@@ -889,23 +945,27 @@ int alg_times_times_compare(const alg_expr_node* a, const alg_expr_node* b) {
     OrdProductEntry* eb = ord_memo_entry(b);
     OrdFactorList ownA;
     OrdFactorList ownB;
-    if (!ea) ownA.fill(a, one);
-    if (!eb) ownB.fill(b, one);
-    OrdFactorList& la = ea ? ea->list : ownA;
-    OrdFactorList& lb = eb ? eb->list : ownB;
+    bool listedA = false;
+    bool listedB = false;
+    // The weights decide most pairs; the factor orders are worked out only
+    // where they tie.
     int r = 0;
     if (ea && eb) {
         r = ord_weights_compare(ea->weight, eb->weight);
     } else {
         // A weight of none on the left leaves the right one unread.
         OrdWeight wa;
-        if (!ea) wa = ord_list_weight(la);
+        if (!ea) wa = ord_term_weight(a, ownA, listedA, one);
         const OrdWeight& wa_read = ea ? ea->weight : wa;
         OrdWeight wb;
-        if (!eb && wa_read.kind != OrdWeight::None) wb = ord_list_weight(lb);
+        if (!eb && wa_read.kind != OrdWeight::None) wb = ord_term_weight(b, ownB, listedB, one);
         r = ord_weights_compare(wa_read, eb ? eb->weight : wb);
     }
     if (r == 0) {
+        if (!ea && !listedA) ownA.fill(a, one);
+        if (!eb && !listedB) ownB.fill(b, one);
+        OrdFactorList& la = ea ? ord_entry_list(*ea, a) : ownA;
+        OrdFactorList& lb = eb ? ord_entry_list(*eb, b) : ownB;
         // Pop factors from both lists in step.
         const size_t n = std::min(la.size(), lb.size());
         size_t i = 0;
