@@ -217,7 +217,23 @@ alg_expr_node* d_product_rule(alg_expr_node* p, const alg_expr_node* x, Derivati
 #endif
             continue;
         }
-        term = alg_times_top(term);
+        if (term->count == 2 && term->first->tag == TAG_INTEGER && term->rest->operand->tag == TAG_INTEGER) {
+            // c*x less x: two integers, which the number tower multiplies
+            // as the product rules would.
+            alg_expr_node* a = term->first;
+            alg_expr_node* b = term->rest->operand;
+            term->first = nullptr;
+            term->rest->operand = nullptr;
+            alg_delete(term);
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+            alg_expr_node* full = alg_times_top(alg_create_binary_nonnumber(TAG_TIMES, alg_copy(a), alg_copy(b)));
+            term = d_checked(alg_expression_times_expression(a, b), full, "m*n");
+#else
+            term = alg_expression_times_expression(a, b);
+#endif
+        } else {
+            term = alg_times_top(term);
+        }
         if (d_is_exact_zero(term)) alg_delete(term);
         else alg_prepend(sum, term);
     }
