@@ -65,6 +65,16 @@ bool d_kept_beside_one(const alg_expr_node* f) {
     return kind && !alg_has_logic_or_truth(f);
 }
 
+// Whether a factor of the kind above stays apart from an integer beside it
+// and as it is: no numeric value, and no power of a number (2*2^x merges)
+// or of an inert power (which the product rules make an ordinary one).
+bool d_apart_from_integer(const alg_expr_node* f) {
+    if (f->flags & ALG_NUMERIC) return false;
+    if (f->tag == TAG_POWER && (f->count != 2 || alg_is_number_tag(f->first) || f->first->tag == TAG_INERT_POWER))
+        return false;
+    return d_kept_beside_one(f);
+}
+
 // Whether the product rules hand c*g times 1 back as it is: they spread the
 // product out, fold c with the 1 into a fresh integer (flags final and
 // numeric), keep g, a factor of the kind above without numeric value that
@@ -77,14 +87,15 @@ bool d_scaled_beside_one(const alg_expr_node* m) {
     if (c->tag != TAG_INTEGER || c->flags != (ALG_FINAL | ALG_NUMERIC) || alg_is_numeric_zero(c) ||
         alg_is_numeric_one(c) || ip_status(alg_integer_of(c)) || alg_integer_of(c)->length > 100)
         return false;
-    if (g->flags & ALG_NUMERIC) return false;
-    if (g->tag == TAG_POWER && g->count == 2 && g->first->tag == TAG_INERT_POWER) return false;
-    return d_kept_beside_one(g);
+    return d_apart_from_integer(g);
 }
 
-// a * b, both consumed. A chain factor that is the exact 1 beside a factor
-// the product rules keep as it is leaves that factor alone (the commonest
-// chain factor, the derivative of x itself).
+// a * b, both consumed, with b a chain factor of a rule. The exact 1
+// beside a factor the product rules keep as it is leaves that factor alone
+// (the commonest chain factor, the derivative of x itself). An integer n
+// other than 0 and 1 beside a factor apart from it: the product rules sort
+// the integer first and keep both factors as they are, in the product node
+// made afresh with its numeric flag.
 alg_expr_node* d_times_chain(alg_expr_node* a, alg_expr_node* b) {
     if (d_is_exact_one(b) && (d_kept_beside_one(a) || d_scaled_beside_one(a))) {
 #ifdef QD_CHECK_DIFF_SHORTCUTS
@@ -96,30 +107,16 @@ alg_expr_node* d_times_chain(alg_expr_node* a, alg_expr_node* b) {
         return a;
 #endif
     }
-    return alg_expression_times_expression(a, b);
-}
-
-// x^k for a symbol and an integer other than 0 and 1, or the symbol itself.
-bool d_is_symbol_power(const alg_expr_node* f) {
-    if (f->tag == TAG_SYMBOL) return true;
-    return f->tag == TAG_POWER && f->count == 2 && f->first->tag == TAG_SYMBOL &&
-           f->rest->operand->tag == TAG_INTEGER && !alg_is_numeric_zero(f->rest->operand) &&
-           !alg_is_numeric_one(f->rest->operand);
-}
-
-// f * n for an integer n other than 0 and 1: for f a power of a symbol the
-// product rules sort the integer first and keep both factors as they are,
-// with the node's numeric flag worked out afresh.
-alg_expr_node* d_times_chain_integer(alg_expr_node* f, alg_expr_node* n) {
-    if (n->tag == TAG_INTEGER && !alg_is_numeric_zero(n) && !alg_is_numeric_one(n) && d_is_symbol_power(f)) {
+    if (b->tag == TAG_INTEGER && !ip_status(alg_integer_of(b)) && !alg_is_numeric_zero(b) && !alg_is_numeric_one(b) &&
+        d_apart_from_integer(a)) {
 #ifdef QD_CHECK_DIFF_SHORTCUTS
-        alg_expr_node* full = alg_expression_times_expression(alg_copy(f), alg_copy(n));
-        return d_checked(alg_compute_numeric_flag(alg_create_binary_nonnumber(TAG_TIMES, n, f)), full, "x^k*n");
+        alg_expr_node* full = alg_expression_times_expression(alg_copy(a), alg_copy(b));
+        return d_checked(alg_compute_numeric_flag(alg_create_binary_nonnumber(TAG_TIMES, b, a)), full, "f*n");
 #else
-        return alg_compute_numeric_flag(alg_create_binary_nonnumber(TAG_TIMES, n, f));
+        return alg_compute_numeric_flag(alg_create_binary_nonnumber(TAG_TIMES, b, a));
 #endif
     }
-    return alg_expression_times_expression(f, n);
+    return alg_expression_times_expression(a, b);
 }
 
 // u^e simplified. For a symbol to an integer power the power rules find
@@ -248,7 +245,7 @@ alg_expr_node* d_power_rule(alg_expr_node* p, const alg_expr_node* x, Derivative
     alg_expr_node* first = dv;
     if (!d_is_exact_zero(dv)) {
         alg_expr_node* ln = alg_apply_unary_tag(TAG_LN, alg_copy(p->first));
-        first = alg_expression_times_expression(d_times_chain(alg_copy(p), dv), ln);
+        first = d_times_chain(d_times_chain(alg_copy(p), dv), ln);
     }
     if (d_is_exact_zero(du)) {
         alg_delete(du);
@@ -258,7 +255,7 @@ alg_expr_node* d_power_rule(alg_expr_node* p, const alg_expr_node* x, Derivative
     alg_expr_node* v = alg_copy(p->rest->operand);
     p->rest->operand = alg_expression_plus_expression(p->rest->operand, alg_minus_one());
     alg_expr_node* lowered = d_lowered_power(p);
-    alg_expr_node* second = d_times_chain_integer(d_times_chain(lowered, du), v);
+    alg_expr_node* second = d_times_chain(d_times_chain(lowered, du), v);
     return alg_expression_plus_expression(first, second);
 }
 
