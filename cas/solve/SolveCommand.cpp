@@ -584,10 +584,12 @@ alg_expr_node* alg_solve_main(alg_expr_node* node, int* flag) {
         if (sc_is_inequality_tag(g->tag)) {
             // The pieces solved again with decimals met no with-operator:
             // every inequality in x after "|" is joined, as after "and".
-            // (Complex mode leaves the inequality itself, shown unsolved.)
+            // So is the inequality complex mode leaves unsolved, which
+            // alone stood for more x than the conditions allow (x^2 > 5 |
+            // x > -1 was {x^2 > 5}).
             const int before = A->count;
             sc_resolve_inequality(A, g, x, flag);
-            if (conditions && !system && real) {
+            if (conditions && !system) {
                 alg_expr_node* every = sc_joined_conditions(conditions, x, true);
                 A = sc_join_answers(A, before + 1, every, x);
                 alg_delete(every);

@@ -553,7 +553,7 @@ TEST_F(Solve, WithConditions) {
         {"solve(x^2-2=0|x>0,x,1)", "(list (#70 x 1.4142135623731))", "(list (#70 x 1.4142135623731))"},
         // No root in the range: the numeric scan cannot solve it.
         {"solve(x^5-x-1=0|x<0,x)", "(list (#70 (+ -1 (* -1 x) (^ x 5)) 0))", "(list (#70 (+ -1 (* -1 x) (^ x 5)) 0))"},
-        {"solve(x^2-1<0|x>0,x)", "(list (#75 (#72 x 0) (#71 x 1)))", "(list (#71 (+ -1 (^ x 2)) 0))"},
+        {"solve(x^2-1<0|x>0,x)", "(list (#75 (#72 x 0) (#71 x 1)))", "(list (#75 (#71 (^ x 2) 1) (#72 x 0)))"},
         {"solve({x+y=3,x-y=1}|x>0,{x,y})", "(list (#70 x 2) (#70 y 1))", "(list (#70 x 2) (#70 y 1))"},
         {"solve({x+y=3,x-y=1}|x<0,{x,y})", "(#83)", "(#83)"},
     });
@@ -746,6 +746,38 @@ TEST_F(Solve, ConditionsAfterTheBarAnswerAsAfterAnd) {
     }
 }
 
+// An inequality that complex mode leaves unsolved keeps the inequalities
+// after "|" beside it, as after "and": alone it stood for more x than the
+// conditions allow (x^2 > 5 | x > -1 was {x^2 > 5}, true at x = -3). The
+// real modes solve it and stay as they were.
+TEST_F(Solve, UnsolvedInequalityKeepsTheConditionsAfterTheBar) {
+    ExpectPrinted({
+        {"solve(x^2>5|x>-1,x)", "{x>5^(1/2)}", "{x^2>5 and x>-1}", "{x>2.236067977}", "{x^2>5 and x>-1}"},
+        {"solve(x^2>5|x>a,x)", "{x<-5^(1/2) and -x+a<0,x>5^(1/2) and -x+a<0}", "{x^2>5 and -x+a<0}",
+         "{x<-2.236067977 and -x+a<0,x>2.236067977 and -x+a<0}", "{x^2>5 and -x+a<0}"},
+        {"solve(x^2>5|-1<x<a,x)", "{x>5^(1/2) and -x+a>0}", "{x^2>5 and x>-1 and -x+a>0}",
+         "{x>2.236067977 and -x+a>0}", "{x^2>5 and x>-1 and -x+a>0}"},
+        {"solve(abs(x-1)<3|x>0,x)", "{0<x<4}", "{abs(x-1)<3 and x>0}", "{0<x<4}", "{abs(x-1)<3 and x>0}"},
+        {"solve(abs(x-2)" CT_GE "3|x<4,x)", "{x\\xEE\\x12-1}", "{abs(x-2)\\xEE\\x133 and x<4}", "{x\\xEE\\x12-1}",
+         "{abs(x-2)\\xEE\\x133 and x<4}"},
+        {"solve(x^3>4*x|x<1,x)", "{-2<x<0}", "{-x^3+4*x<0 and x<1}", "{-2<x<0}", "{-x^3+4*x<0 and x<1}"},
+        {"solve(-2*x+1>3|x>-4,x)", "{-4<x<-1}", "{2*x<-2 and x>-4}", "{-4<x<-1}", "{2*x<-2 and x>-4}"},
+        {"solve(x^2>5|x>-1|x<a,x)", "{x>5^(1/2) and -x+a>0}", "{x^2>5 and -x+a>0 and x>-1}",
+         "{x>2.236067977 and -x+a>0}", "{x^2>5 and -x+a>0 and x>-1}"},
+    });
+    const char* same[] = {
+        "solve(x^2>5|x>-1,x)", "solve(x^2>5|x>a,x)", "solve(x^2>5|-1<x<a,x)", "solve(abs(x-1)<3|x>0,x)",
+        "solve(x^3>4*x|x<1,x)", "solve(x^2-1<0|x>0,x)",
+    };
+    for (const char* bar : same) {
+        std::string joined = bar;
+        joined.replace(joined.find('|'), 1, " and ");
+        for (const Mode mode : {RealMode, CplxMode})
+            for (const bool decimal : {false, true})
+                EXPECT_EQ(Printed(bar, mode, decimal), Printed(joined, mode, decimal)) << bar << " " << decimal;
+    }
+}
+
 // |x - p| + |x - q| = r with a focus off the real line holds on an ellipse,
 // on the segment from p to q when r = |p - q| and nowhere below: solving
 // the cases of each absolute value for real x gave only the points on the
@@ -812,32 +844,33 @@ TEST_F(Solve, AndAnswersKeepNoFalseItem) {
 // tan(x) > 1 keeps its pole at pi/2 out; x < 3 cuts nothing since
 // 3 < 5*pi/4. sin(x) <= -1 holds at one point. A periodic point has no end
 // interval: cos(x) < 1 gave x < 2*pi*n beside the periods between.
+// Complex mode leaves the inequality unsolved, the range beside it.
 TEST_F(Solve, PeriodicInequalitiesInARange) {
     ExpectPrinted({
-        {"solve(tan(x)>1|0<x<3,x)", "{pi/4<x<pi/2}", "{tan(x)>1}", "{0.7853981634<x<1.570796327}", "{tan(x)>1}"},
-        {"solve(sin(x)>1/2|0<x<2" CT_PI ",x)", "{pi/6<x<5*pi/6}", "{sin(x)>1/2}", "{0.5235987756<x<2.617993878}",
-         "{sin(x)>0.5}"},
-        {"solve(cos(x)" CT_LE "0|0" CT_LE "x" CT_LE "2" CT_PI ",x)", "{pi/2\\xEE\\x12x\\xEE\\x123*pi/2}", "{cos(x)\\xEE\\x120}",
-         "{1.570796327\\xEE\\x12x\\xEE\\x124.71238898}", "{cos(x)\\xEE\\x120}"},
-        {"solve(tan(x)<0|0<x<" CT_PI ",x)", "{pi/2<x<pi}", "{tan(x)<0}", "{1.570796327<x<3.141592654}", "{tan(x)<0}"},
+        {"solve(tan(x)>1|0<x<3,x)", "{pi/4<x<pi/2}", "{tan(x)>1 and x>0 and x<3}", "{0.7853981634<x<1.570796327}", "{tan(x)>1 and x>0 and x<3}"},
+        {"solve(sin(x)>1/2|0<x<2" CT_PI ",x)", "{pi/6<x<5*pi/6}", "{sin(x)>1/2 and x>0 and x<2*pi}", "{0.5235987756<x<2.617993878}",
+         "{sin(x)>0.5 and x>0 and x<6.283185307}"},
+        {"solve(cos(x)" CT_LE "0|0" CT_LE "x" CT_LE "2" CT_PI ",x)", "{pi/2\\xEE\\x12x\\xEE\\x123*pi/2}", "{cos(x)\\xEE\\x120\\xEE\\x12x and x\\xEE\\x122*pi}",
+         "{1.570796327\\xEE\\x12x\\xEE\\x124.71238898}", "{cos(x)\\xEE\\x120\\xEE\\x12x and x\\xEE\\x126.283185307}"},
+        {"solve(tan(x)<0|0<x<" CT_PI ",x)", "{pi/2<x<pi}", "{tan(x)<0<x and x<pi}", "{1.570796327<x<3.141592654}", "{tan(x)<0<x and x<3.141592654}"},
         {"solve(sin(x)" CT_GE "0|0" CT_LE "x" CT_LE "4" CT_PI ",x)", "{0\\xEE\\x12x\\xEE\\x12pi,2*pi\\xEE\\x12x\\xEE\\x123*pi,x=4*pi}",
-         "{sin(x)\\xEE\\x130}", "{0\\xEE\\x12x\\xEE\\x123.141592654,6.283185307\\xEE\\x12x\\xEE\\x129.424777961,x=12.56637061}",
-         "{sin(x)\\xEE\\x130}"},
-        {"solve(sin(2x)" CT_LE "1|0<x<" CT_PI ",x)", "{0<x<pi}", "{sin(2*x)\\xEE\\x121}", "{0<x<3.141592654}",
-         "{sin(2*x)\\xEE\\x121}"},
-        {"solve(sin(x)^2<1/4|0<x<2" CT_PI ",x)", "{0<x<pi/6,5*pi/6<x<7*pi/6,11*pi/6<x<2*pi}", "{(sin(x))^2<1/4}",
-         "{0<x<0.5235987756,2.617993878<x<3.665191429,5.759586532<x<6.283185307}", "{(sin(x))^2<0.25}"},
-        {"solve(sin(x)" CT_LE "-1|0" CT_LE "x" CT_LE "10,x)", "{x=3*pi/2}", "{sin(x)\\xEE\\x12-1}", "{x=4.71238898}",
-         "{sin(x)\\xEE\\x12-1}"},
+         "{sin(x)\\xEE\\x130 and x\\xEE\\x130 and x\\xEE\\x124*pi}", "{0\\xEE\\x12x\\xEE\\x123.141592654,6.283185307\\xEE\\x12x\\xEE\\x129.424777961,x=12.56637061}",
+         "{sin(x)\\xEE\\x130 and x\\xEE\\x130 and x\\xEE\\x1212.56637061}"},
+        {"solve(sin(2x)" CT_LE "1|0<x<" CT_PI ",x)", "{0<x<pi}", "{sin(2*x)\\xEE\\x121 and x>0 and x<pi}", "{0<x<3.141592654}",
+         "{sin(2*x)\\xEE\\x121 and x>0 and x<3.141592654}"},
+        {"solve(sin(x)^2<1/4|0<x<2" CT_PI ",x)", "{0<x<pi/6,5*pi/6<x<7*pi/6,11*pi/6<x<2*pi}", "{(sin(x))^2<1/4 and x>0 and x<2*pi}",
+         "{0<x<0.5235987756,2.617993878<x<3.665191429,5.759586532<x<6.283185307}", "{(sin(x))^2<0.25 and x>0 and x<6.283185307}"},
+        {"solve(sin(x)" CT_LE "-1|0" CT_LE "x" CT_LE "10,x)", "{x=3*pi/2}", "{sin(x)\\xEE\\x12-1 and x\\xEE\\x130 and x\\xEE\\x1210}", "{x=4.71238898}",
+         "{sin(x)\\xEE\\x12-1 and x\\xEE\\x130 and x\\xEE\\x1210}"},
         {"solve(cos(x)<1,x)", "{2*pi*constn(1)<x<2*pi*constn(1)+2*pi}", "{cos(x)<1}",
          "{6.283185307*constn(1)<x<6.283185307*constn(1)+6.283185307}", "{cos(x)<1}"},
-        {"solve(cos(x)<1|0" CT_LE "x" CT_LE "2" CT_PI ",x)", "{0<x<2*pi}", "{cos(x)<1}", "{0<x<6.283185307}", "{cos(x)<1}"},
+        {"solve(cos(x)<1|0" CT_LE "x" CT_LE "2" CT_PI ",x)", "{0<x<2*pi}", "{cos(x)<1 and x\\xEE\\x130 and x\\xEE\\x122*pi}", "{0<x<6.283185307}", "{cos(x)<1 and x\\xEE\\x130 and x\\xEE\\x126.283185307}"},
         // The critical points are found without the range: under it the
         // zeros of sin(x) + cos(x) kept x = pi/2, which then came back.
         {"solve(sin(x)+cos(x)" CT_LE "0|0" CT_LE "x" CT_LE "2" CT_PI ",x)", "{3*pi/4\\xEE\\x12x\\xEE\\x127*pi/4}",
-         "{cos(x)+sin(x)\\xEE\\x120}", "{2.35619449\\xEE\\x12x\\xEE\\x125.497787144}", "{cos(x)+sin(x)\\xEE\\x120}"},
-        {"solve(sin(x)>cos(x)|0<x<7,x)", "{pi/4<x<5*pi/4}", "{sin(x)>cos(x)}", "{0.7853981634<x<3.926990817}",
-         "{sin(x)>cos(x)}"},
+         "{cos(x)+sin(x)\\xEE\\x120\\xEE\\x12x and x\\xEE\\x122*pi}", "{2.35619449\\xEE\\x12x\\xEE\\x125.497787144}", "{cos(x)+sin(x)\\xEE\\x120\\xEE\\x12x and x\\xEE\\x126.283185307}"},
+        {"solve(sin(x)>cos(x)|0<x<7,x)", "{pi/4<x<5*pi/4}", "{-cos(x)+sin(x)>0 and x>0 and x<7}", "{0.7853981634<x<3.926990817}",
+         "{-cos(x)+sin(x)>0 and x>0 and x<7}"},
     });
 }
 
