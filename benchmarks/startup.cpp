@@ -195,6 +195,51 @@
 // cores at load 44 (the build before) stopped at once, a program having
 // shown no frame; the same build's launches by hand, and its later runs,
 // showed theirs.
+// Counted per thread to the first frame again (callgrind, a dump of all
+// threads at the frame's log line): the desktop thread 44.7 M, the font
+// thread 42.1 M, the engine's loader thread 20.6 M, the calculator 6.8 M.
+// The pages' own components take no compile: each is loaded from its unit
+// compiled into the program (none of them is written to the QML disk
+// cache; the nine files a fresh home's cache holds a few seconds after
+// the start are the controls library's own, compiled after the first
+// frame for the tool windows). Of the loader's share, the imports are
+// 12.8 M (most of it the Qt Quick module's set-up, which the yardstick
+// pays too), the loading of the components 7.8 M.
+// Beside the instructions, the system's share: the program takes about
+// 2,990 page faults to the frame against the yardstick's 1,590 (its
+// desktop thread's large blocks 630 against 250, its heap 430 against
+// 210, the program's own writable data 190, the relocation of its
+// pointer tables), and before the frame the two threads with heaps of
+// their own grew them a page at a time, a system call each (the font
+// thread about 110, the loader 150 to 310); the desktop thread read some
+// eighty settings keys, each with a settings object that looked the file
+// and its folders up again (the program's 272 file looks to the frame
+// against the yardstick's 44). Each helper thread's heap is now grown at
+// once and given back (16 and 19 such calls left), and while the start
+// holds its settings writes one reader per file serves the reads (1.59 M
+// instructions, then 0.76 M; the desktop thread's 44.7 M, then 43.7 M;
+// 154 file looks). The processor time of all threads to the frame (the
+// scheduler's account, medians of ten starts, three sets in turn, load
+// 40): 32.9, 33.1, 34.4 ms before, 31.3, 33.0, 32.8 after; at load 5 on
+// two cores the sets' spread (35 to 37.3 ms) hid the change. The first
+// frame's pixels are the same in the three window modes (the window's
+// image as the screen shows it, two starts of each build). This
+// benchmark, the two builds in turn, load 5 to 47: on two cores, eight
+// runs each, ratio 1.34, 1.31, 1.36, 1.39, 1.26, 1.46, 1.57, 1.35 before
+// (median 1.36), 1.39, 1.30, 1.23, 1.24, 1.29, 1.49, 1.21, 1.42 after
+// (median 1.29; round_ratio medians 1.36, then 1.31); on eight, ten runs
+// each, 1.22 to 1.45 before (median 1.28; the last four, at load 8 to
+// 11, 1.29, 1.27, 1.23, 1.42), 1.18 to 1.43 after (median 1.26; the last
+// four 1.23, 1.18, 1.24, 1.20); round_ratio medians 1.24 and 1.25. The
+// runs' spread is again larger than the change.
+// Left, for the two-core goal: the processor time to the frame is still
+// above the yardstick's (program_cpu_ms 30 to 40 against 20): the
+// relocation of the libraries (15.5 M on the desktop thread), the page's
+// creation (12.8 M, of it 2.6 M building the meta-objects of 18 page
+// types and 2.8 M laying out and shaping its texts), the glyphs of the
+// first texts (97 loaded with hinting, 3.4 M), the loader's components
+// (7.8 M), the calculator's first screen (6.8 M) and the page faults
+// above; the font configuration (28 M) both pay.
 #include <benchmark/benchmark.h>
 
 #include <QDir>

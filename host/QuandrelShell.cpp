@@ -26,6 +26,7 @@
 #include "host/SingleApplication.h"
 #include "host/StartUpFonts.h"
 #include "host/StartUpWrites.h"
+#include "host/ThreadHeap.h"
 #include "mathml/UnicodeConverter.h"
 #include "runtime/Singleton.h"
 
@@ -121,6 +122,7 @@ bool QuandrelShell::Start() {
     // waiting only for what is left. (The pages need no controls library:
     // the parts that do are made after the first frame.)
     engine = new QQmlApplicationEngine;
+    loaderHeap = std::make_unique<LoaderHeapInterceptor>(engine);
     ScreenPicture::RegisterType();
     const int mode = QuandrelSettingsInt("Settings2", "App", "LastActiveWindow", 1, true);
     for (const char* url : {"qrc:/main.qml", modePage(mode)}) {

@@ -2,10 +2,12 @@
 // orderly shut-down, in the order main runs them.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "host/StartUpFonts.h"
 
+class LoaderHeapInterceptor;
 class QObject;
 class QQmlApplicationEngine;
 class QQmlComponent;
@@ -43,6 +45,7 @@ private:
     void dropPreloads();
 
     QQmlApplicationEngine* engine = nullptr;
+    std::unique_ptr<LoaderHeapInterceptor> loaderHeap;  // goes after the engine
     Quandrel* application = nullptr;  // owned by the engine, its image provider
     QuandrelData* data = nullptr;
     QQmlComponent* component = nullptr;

@@ -1,15 +1,43 @@
 #include "host/QuandrelTypedSettings.h"
 
+#include <QCoreApplication>
 #include <QSettings>
+#include <QThread>
 #include <QVariant>
 
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "core/host/SafeFile.h"
 #include "host/QuandrelSettings.h"
 #include "host/StartUpWrites.h"
+#include "runtime/Singleton.h"
 
 namespace {
+// While the start holds its settings writes, the desktop thread reads some
+// eighty keys before the first frame; a settings object made for each
+// looked the file and every folder above it up again (half a dozen system
+// calls a key). Then one reader per file serves them all: the files are
+// not written meanwhile (what is held is read from the holding first), and
+// the readers share the process's view of a file with every other
+// settings object. They go once the writes are no longer held.
+struct StartUpReader {
+    std::unique_ptr<QSettings> settings;  // null: the file may not be read
+};
+// Never destroyed: the exit's clean-up empties it whenever that runs.
+std::map<QString, StartUpReader>& startUpReaders() {
+    static auto* readers = new std::map<QString, StartUpReader>;
+    return *readers;
+}
+
+void dropStartUpReaders() { startUpReaders().clear(); }
+
+bool onDesktopThread() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
 // A settings file is read only when it is a regular file (a FIFO in its
 // place would hold the start in the open for ever) and written only where
 // a save may go: never through a link out of the settings folder, never
@@ -19,6 +47,25 @@ QVariant readTypedSetting(const QString& fileName, const QString& group, const Q
     const QString path = QuandrelSettings::FilePath(fileName);
     if (const std::optional<QVariant> held = HeldSettingValue(path, group, key))
         return held->isValid() ? *held : defaultValue;
+    if (onDesktopThread()) {
+        std::map<QString, StartUpReader>& readers = startUpReaders();
+        if (AreStartUpWritesHeld()) {
+            auto found = readers.find(path);
+            if (found == readers.end()) {
+                if (readers.empty()) QdRegisterSingletonCleanup(&dropStartUpReaders);
+                StartUpReader reader;
+                if (safefile::MayRead(path)) reader.settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+                found = readers.emplace(path, std::move(reader)).first;
+            }
+            QSettings* settings = found->second.settings.get();
+            if (!settings) return defaultValue;
+            settings->beginGroup(group);
+            const QVariant value = settings->value(key, defaultValue);
+            settings->endGroup();
+            return value;
+        }
+        if (!readers.empty()) dropStartUpReaders();
+    }
     if (!safefile::MayRead(path)) return defaultValue;
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(group);

@@ -8,6 +8,8 @@
 #include <QSemaphore>
 #include <QThread>
 
+#include "host/ThreadHeap.h"
+
 void QdAddShippedFonts() {
     static const bool added = [] {
         for (const QFileInfo& font : QDir(":/fonts").entryInfoList({"*.ttf"}, QDir::Files, QDir::Name))
@@ -37,6 +39,7 @@ void StartUpFonts::Start() {
     QSemaphore running;
     thread = QThread::create([&running, this] {
         running.release();
+        QdGrowThreadHeap();
         QdAddShippedFonts();
         shippedFontsAdded.release();
         QFontMetrics(QFont()).height();
