@@ -1,5 +1,10 @@
 #include "cas/calculus/Derivative.h"
 
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+#include <cstdio>
+#include <cstdlib>
+#endif
+
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/PowerRules.h"
 #include "cas/algebra/ProductRules.h"
@@ -7,11 +12,13 @@
 #include "cas/calculus/DerivativeNode.h"
 #include "cas/calculus/DerivativeRules.h"
 #include "cas/kernel/AlgebraSystem.h"
+#include "cas/kernel/BigInt.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/kernel/NumberTower.h"
 #include "cas/kernel/RuleFlags.h"
 #include "cas/kernel/TreeQueries.h"
 
@@ -20,6 +27,148 @@ namespace {
 using DerivativeFn = alg_expr_node* (*)(alg_expr_node*, const alg_expr_node*);
 
 bool d_is_exact_zero(const alg_expr_node* t) { return t->tag == TAG_INTEGER && alg_is_numeric_zero(t); }
+
+bool d_is_exact_one(const alg_expr_node* t) { return t->tag == TAG_INTEGER && alg_is_numeric_one(t); }
+
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+// A build with this defined works each short cut below out the long way
+// too and stops where the trees differ in any tag, flag or value.
+bool d_identical(const alg_expr_node* a, const alg_expr_node* b) {
+    if (!a || !b) return a == b;
+    if (a->tag != b->tag || a->flags != b->flags || a->count != b->count) return false;
+    if (alg_is_leaf(a)) return alg_are_same(a, b);
+    if (!d_identical(a->first, b->first)) return false;
+    const alg_link_node* c = a->rest;
+    const alg_link_node* d = b->rest;
+    for (; c && d; c = c->next, d = d->next)
+        if (!d_identical(c->operand, d->operand)) return false;
+    return !c && !d;
+}
+
+alg_expr_node* d_checked(alg_expr_node* quick, alg_expr_node* full, const char* rule) {
+    if (!d_identical(quick, full)) {
+        std::fprintf(stderr, "derivative short cut %s differs from the product rules\n", rule);
+        std::abort();
+    }
+    alg_delete(full);
+    return quick;
+}
+#endif
+
+// Whether the product rules hand f * 1 back as f itself: f is a factor
+// they neither split, distribute, approximate nor refuse (no number,
+// product, sum, container, relation, error or logic), so the fold drops the
+// 1 and the chain of one factor is returned as it came.
+bool d_kept_beside_one(const alg_expr_node* f) {
+    const bool kind =
+        f->tag == TAG_SYMBOL || f->tag == TAG_POWER || (f->tag >= TAG_SIGNUM && f->tag <= TAG_ARCTANH && f->count > 0);
+    return kind && !alg_has_logic_or_truth(f);
+}
+
+// Whether a factor of the kind above stays apart from an integer beside it
+// and as it is: no numeric value, and no power of a number (2*2^x merges)
+// or of an inert power (which the product rules make an ordinary one).
+bool d_apart_from_integer(const alg_expr_node* f) {
+    if (f->flags & ALG_NUMERIC) return false;
+    if (f->tag == TAG_POWER && (f->count != 2 || alg_is_number_tag(f->first) || f->first->tag == TAG_INERT_POWER))
+        return false;
+    return d_kept_beside_one(f);
+}
+
+// Whether the product rules hand c*g times 1 back as it is: they spread the
+// product out, fold c with the 1 into a fresh integer (flags final and
+// numeric), keep g, a factor of the kind above without numeric value that
+// no number merges with, and rebuild the node with its flags from nothing.
+// So a c*g whose flags are those already is what they give.
+bool d_scaled_beside_one(const alg_expr_node* m) {
+    if (m->tag != TAG_TIMES || m->count != 2 || m->flags != 0) return false;
+    const alg_expr_node* c = m->first;
+    const alg_expr_node* g = m->rest->operand;
+    if (c->tag != TAG_INTEGER || c->flags != (ALG_FINAL | ALG_NUMERIC) || alg_is_numeric_zero(c) ||
+        alg_is_numeric_one(c) || ip_status(alg_integer_of(c)) || alg_integer_of(c)->length > 100)
+        return false;
+    return d_apart_from_integer(g);
+}
+
+// a * b, both consumed, with b a chain factor of a rule. The exact 1
+// beside a factor the product rules keep as it is leaves that factor alone
+// (the commonest chain factor, the derivative of x itself). An integer n
+// other than 0 and 1 beside a factor apart from it: the product rules sort
+// the integer first and keep both factors as they are, in the product node
+// made afresh with its numeric flag.
+alg_expr_node* d_times_chain(alg_expr_node* a, alg_expr_node* b) {
+    if (d_is_exact_one(b) && (d_kept_beside_one(a) || d_scaled_beside_one(a))) {
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+        alg_expr_node* full = alg_expression_times_expression(alg_copy(a), alg_copy(b));
+        alg_delete(b);
+        return d_checked(a, full, "f*1");
+#else
+        alg_delete(b);
+        return a;
+#endif
+    }
+    if (b->tag == TAG_INTEGER && !ip_status(alg_integer_of(b)) && !alg_is_numeric_zero(b) && !alg_is_numeric_one(b) &&
+        d_apart_from_integer(a)) {
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+        alg_expr_node* full = alg_expression_times_expression(alg_copy(a), alg_copy(b));
+        return d_checked(alg_compute_numeric_flag(alg_create_binary_nonnumber(TAG_TIMES, b, a)), full, "f*n");
+#else
+        return alg_compute_numeric_flag(alg_create_binary_nonnumber(TAG_TIMES, b, a));
+#endif
+    }
+    return alg_expression_times_expression(a, b);
+}
+
+// u^e simplified. For a symbol to an integer power the power rules find
+// nothing to check or rewrite: x^0 is 1, x^1 is x, and any other x^k is the
+// power node made afresh with its numeric flag.
+alg_expr_node* d_lowered_power(alg_expr_node* p) {
+    if (p->first->tag != TAG_SYMBOL || p->rest->operand->tag != TAG_INTEGER) return alg_power_top(p);
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+    alg_expr_node* full = alg_power_top(alg_copy(p));
+#endif
+    alg_expr_node* r;
+    if (alg_is_numeric_zero(p->rest->operand)) {
+        alg_delete(p);
+        r = alg_one();
+    } else if (alg_is_numeric_one(p->rest->operand)) {
+        alg_delete(p->rest->operand);
+        p->rest->operand = nullptr;
+        r = alg_extract_first(p);
+    } else {
+        alg_expr_node* b = p->first;
+        alg_expr_node* e = p->rest->operand;
+        alg_free_node_shell(p);
+        r = alg_compute_numeric_flag(alg_make_power(b, e));
+    }
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+    return d_checked(r, full, "x^k");
+#else
+    return r;
+#endif
+}
+
+// Whether the product rules make a product that holds an exact 0 the exact
+// 0: beside it only integers and factors they neither refuse, spread over a
+// list, approximate, flatten nor turn into an error (no decimal, infinity,
+// container, relation, product, factorial or logic anywhere it counts),
+// with at most one sum (two sums of numbers may first be multiplied out as
+// a conjugate pair). The numbers fold to the integer 0 and the product is it.
+bool d_zero_term_vanishes(const alg_expr_node* term) {
+    int sums = 0;
+    for (int i = 1; i <= term->count; ++i) {
+        const alg_expr_node* f = alg_operand(term, i);
+        const uint8_t tag = f->tag;
+        if (tag == TAG_PLUS) {
+            if (++sums > 1) return false;
+            continue;
+        }
+        const bool plain = tag == TAG_INTEGER || tag == TAG_SYMBOL || tag == TAG_PI || tag == TAG_E ||
+                           tag == TAG_POWER || (tag >= TAG_SIGNUM && tag <= TAG_ARCTANH && f->count > 0);
+        if (!plain) return false;
+    }
+    return !alg_has_logic_or_truth(term) && !alg_type_is_present(term, TAG_INFINITY);
+}
 
 alg_expr_node* d_constant(alg_expr_node* e) {
     alg_delete(e);
@@ -51,7 +200,37 @@ alg_expr_node* d_product_rule(alg_expr_node* p, const alg_expr_node* x, Derivati
             slot = &cell->operand;
         }
         *slot = d(*slot, x);
-        term = alg_times_top(term);
+        // A factor free of x: its term vanishes without the product rules.
+        if (d_is_exact_zero(*slot) && d_zero_term_vanishes(term)) {
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+            alg_expr_node* full = alg_times_top(term);
+            if (!d_is_exact_zero(full)) {
+                std::fprintf(stderr, "derivative short cut 0*f differs from the product rules\n");
+                std::abort();
+            }
+            alg_delete(full);
+#else
+            alg_delete(term);
+#endif
+            continue;
+        }
+        if (term->count == 2 && term->first->tag == TAG_INTEGER && term->rest->operand->tag == TAG_INTEGER) {
+            // c*x less x: two integers, which the number tower multiplies
+            // as the product rules would.
+            alg_expr_node* a = term->first;
+            alg_expr_node* b = term->rest->operand;
+            term->first = nullptr;
+            term->rest->operand = nullptr;
+            alg_delete(term);
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+            alg_expr_node* full = alg_times_top(alg_create_binary_nonnumber(TAG_TIMES, alg_copy(a), alg_copy(b)));
+            term = d_checked(alg_expression_times_expression(a, b), full, "m*n");
+#else
+            term = alg_expression_times_expression(a, b);
+#endif
+        } else {
+            term = alg_times_top(term);
+        }
         if (d_is_exact_zero(term)) alg_delete(term);
         else alg_prepend(sum, term);
     }
@@ -66,7 +245,7 @@ alg_expr_node* d_power_rule(alg_expr_node* p, const alg_expr_node* x, Derivative
     alg_expr_node* first = dv;
     if (!d_is_exact_zero(dv)) {
         alg_expr_node* ln = alg_apply_unary_tag(TAG_LN, alg_copy(p->first));
-        first = alg_expression_times_expression(alg_expression_times_expression(alg_copy(p), dv), ln);
+        first = d_times_chain(d_times_chain(alg_copy(p), dv), ln);
     }
     if (d_is_exact_zero(du)) {
         alg_delete(du);
@@ -75,8 +254,8 @@ alg_expr_node* d_power_rule(alg_expr_node* p, const alg_expr_node* x, Derivative
     }
     alg_expr_node* v = alg_copy(p->rest->operand);
     p->rest->operand = alg_expression_plus_expression(p->rest->operand, alg_minus_one());
-    alg_expr_node* lowered = alg_power_top(p);
-    alg_expr_node* second = alg_expression_times_expression(alg_expression_times_expression(lowered, du), v);
+    alg_expr_node* lowered = d_lowered_power(p);
+    alg_expr_node* second = d_times_chain(d_times_chain(lowered, du), v);
     return alg_expression_plus_expression(first, second);
 }
 
@@ -156,7 +335,7 @@ alg_expr_node* alg_derivative_unary_function(alg_expr_node* f, const alg_expr_no
         alg_delete(du);
         return outer;
     }
-    return alg_expression_times_expression(outer, du);
+    return d_times_chain(outer, du);
 }
 
 alg_expr_node* alg_derivative_wrt_first(alg_expr_node* f, const alg_expr_node* x) {

@@ -226,6 +226,14 @@ alg_expr_node* gs_power_log(const alg_expr_node* p, const alg_expr_node* x) {
     if (p->tag != TAG_POWER || p->count != 2 || !gs_has(alg_operand(p, 2), x)) return nullptr;
     const alg_expr_node* k = alg_operand(p, 2);
     if (p->first->tag == TAG_E) return alg_copy(k);
+    // (x^m)^k = e^(k*m*ln(x)) for x > 0 and m real, which the evaluator
+    // does not take ln(x^m) to: (x^(3/x))^(x*ln(x)) is x^(3*ln(x)).
+    const alg_expr_node* b = p->first;
+    if (b->tag == TAG_POWER && b->count == 2 && alg_are_same(b->first, x) &&
+        !alg_type_is_present(alg_operand(b, 2), TAG_COMPLEX))
+        return alg_expression_times_expression(
+            alg_copy(k), alg_expression_times_expression(alg_copy(alg_operand(b, 2)),
+                                                         alg_evaluate(alg_create_unary(TAG_LN, alg_copy(x)))));
     return alg_expression_times_expression(alg_copy(k), alg_evaluate(alg_create_unary(TAG_LN, alg_copy(p->first))));
 }
 
@@ -351,6 +359,23 @@ bool gs_choose_scale(Scale& s) {
             if (!u || alg_numeric_compare(m, u) == 2) std::swap(u, m);
             alg_delete(m);
         }
+        // Rates that are not whole multiples of it (e^(3x/2) beside e^(2x))
+        // share a smaller unit, a few times smaller, where there is one: the
+        // series in w take whole powers far more often than fractional ones.
+        for (int32_t split = 1; split <= 12; ++split) {
+            bool whole = true;
+            for (const auto& e : s.exps) {
+                alg_expr_node* r = alg_expression_divided_by_expression(
+                    alg_expression_times_expression(alg_copy(e.rate), alg_from_long(split)), alg_copy(u));
+                whole = r->tag == TAG_INTEGER;
+                alg_delete(r);
+                if (!whole) break;
+            }
+            if (whole) {
+                if (split > 1) u = alg_expression_divided_by_expression(u, alg_from_long(split));
+                break;
+            }
+        }
         for (auto& e : s.exps) e.rate = alg_expression_divided_by_expression(e.rate, alg_copy(u));
         s.g0 = alg_expression_times_expression(g0, u);
         return true;
@@ -444,8 +469,31 @@ alg_expr_node* gs_rewrite(const alg_expr_node* e, Scale& s) {
             s.failed = true;
             return H;
         }
-        alg_expr_node* unit = alg_expression_divided_by_expression(
-            H, alg_expression_times_expression(alg_copy(c), alg_expression_to_power(alg_copy(s.w), alg_copy(k))));
+        // A sum is divided term by term, so that the unit stays a sum
+        // tending to 1: the quotient as a whole may come back as a product
+        // whose logarithm the evaluator splits into logarithms of a pole and
+        // of a power of w (ln(1 + w^-2) + ln(w^2) for 1 + w^2), which no
+        // series in w takes.
+        alg_expr_node* unit = nullptr;
+        if (H->tag == TAG_PLUS) {
+            unit = alg_create_tagged(TAG_PLUS, 0);
+            for (int i = 1; i <= H->count; ++i)
+                alg_append(unit, alg_evaluate(alg_expression_divided_by_expression(
+                                     alg_copy(alg_operand(H, i)),
+                                     alg_expression_times_expression(
+                                         alg_copy(c), alg_expression_to_power(alg_copy(s.w), alg_copy(k))))));
+            alg_delete(H);
+            unit = alg_evaluate(unit);
+        } else {
+            unit = alg_expression_divided_by_expression(
+                H, alg_expression_times_expression(alg_copy(c), alg_expression_to_power(alg_copy(s.w), alg_copy(k))));
+        }
+        // A unit free of w is H's leading term over itself: 1, however the
+        // quotient of its coefficients came back (1/c - q/c for c = 1 - q).
+        if (!alg_contains_var(unit, s.w)) {
+            alg_delete(unit);
+            unit = alg_one();
+        }
         alg_expr_node* lead = alg_expression_minus_expression(alg_evaluate(alg_create_unary(TAG_LN, c)),
                                                               alg_expression_times_expression(k, alg_copy(s.g0)));
         return alg_expression_plus_expression(lead, alg_evaluate(alg_create_unary(TAG_LN, unit)));
@@ -551,7 +599,163 @@ bool gs_leading(const alg_expr_node* f, const alg_expr_node* x, int level, int m
     return found;
 }
 
+// 1 when f (borrowed) is a power whose base and exponent both hold x,
+// other than a power of e.
+bool gs_is_tower(const alg_expr_node* f, const alg_expr_node* x) {
+    return f->tag == TAG_POWER && f->count == 2 && f->first->tag != TAG_E && gs_has(f->first, x) &&
+           gs_has(alg_operand(f, 2), x);
+}
+
+bool gs_has_tower(const alg_expr_node* e, const alg_expr_node* x) {
+    if (alg_is_leaf(e) || !gs_has(e, x)) return false;
+    if (gs_is_tower(e, x)) return true;
+    for (int i = 1; i <= e->count; ++i)
+        if (gs_has_tower(alg_operand(e, i), x)) return true;
+    return false;
+}
+
+// b1^k1*b2^k2 (borrowed) as one power of k1 and a rest where k2 = r*k1 + d
+// for a rational r and a d free of x: (b1*b2^r)^k1 * b2^d, for bases that
+// stay positive. Null where the exponents are not so related.
+alg_expr_node* gs_merge_two_towers(const alg_expr_node* p1, const alg_expr_node* p2, const alg_expr_node* x) {
+    const alg_expr_node* k1 = alg_operand(p1, 2);
+    const alg_expr_node* k2 = alg_operand(p2, 2);
+    alg_expr_node* r = alg_evaluate(alg_expression_divided_by_expression(alg_copy(k2), alg_copy(k1)));
+    // The power of the smaller exponent goes inside, so that the base
+    // takes a whole power: (x^2+1)^x/x^(2x) is ((x^2+1)/x^2)^x, not
+    // ((x^2+1)^(-1/2)*x)^(-2x).
+    if (r->tag == TAG_RATIONAL) {
+        alg_expr_node* inverse = alg_evaluate(alg_expression_divided_by_expression(alg_one(), alg_copy(r)));
+        const bool whole = inverse->tag == TAG_INTEGER;
+        alg_delete(inverse);
+        if (whole) {
+            alg_delete(r);
+            return gs_merge_two_towers(p2, p1, x);
+        }
+    }
+    alg_expr_node* d = nullptr;
+    if (!gs_is_rational(r)) {
+        alg_delete(r);
+        r = nullptr;
+        // r = 1 or -1 with a constant left over: x^(x+3)/(x+3)^x.
+        for (int32_t sign : {-1, 1}) {
+            alg_expr_node* left = alg_evaluate(alg_expression_minus_expression(
+                alg_copy(k2), alg_expression_times_expression(alg_from_long(sign), alg_copy(k1))));
+            if (!gs_has(left, x) && gs_is_rational(left)) {
+                r = alg_from_long(sign);
+                d = left;
+                break;
+            }
+            alg_delete(left);
+        }
+        if (!r) return nullptr;
+    }
+    if (alg_is_numeric_zero(r) || gs_eventual_sign(p1->first, x) != 1 || gs_eventual_sign(p2->first, x) != 1) {
+        alg_delete(r);
+        alg_delete(d);
+        return nullptr;
+    }
+    alg_expr_node* base = alg_expression_times_expression(alg_copy(p1->first),
+                                                          alg_expression_to_power(alg_copy(p2->first), r));
+    alg_expr_node* merged = alg_create_binary_nonnumber(TAG_POWER, base, alg_copy(k1));
+    if (d) merged = alg_create_binary_nonnumber(TAG_TIMES, merged, alg_create_binary_nonnumber(TAG_POWER, alg_copy(p2->first), d));
+    return merged;
+}
+
+// e (borrowed) with the towers of each product that grow at one rate
+// merged into one power, products over sums that hold towers distributed
+// first; *changed tells whether anything merged. The rates cannot tell
+// such towers apart: x^(x+3)/(x+3)^x is (x/(x+3))^(x+3)*(x+3)^3, in
+// the slower scale of its quotient, ((x^2+2x)^x - ln(x)^x)/x^(2x) a sum of
+// such quotients.
+alg_expr_node* gs_merge_towers(const alg_expr_node* e, const alg_expr_node* x, bool* changed) {
+    if (alg_is_leaf(e) || !gs_has(e, x)) return alg_copy(e);
+    if (e->tag == TAG_PLUS) {
+        alg_expr_node* r = alg_create_tagged(TAG_PLUS, 0);
+        for (int i = 1; i <= e->count; ++i) alg_append(r, gs_merge_towers(alg_operand(e, i), x, changed));
+        return r;
+    }
+    if (e->tag != TAG_TIMES) {
+        // Inside other functions too: ln(1 - x^x/(x+1/2)^x).
+        alg_expr_node* r = alg_copy(e);
+        bool merged = false;
+        for (int i = 1; i <= r->count; ++i) {
+            alg_expr_node** slot = rw_slot(r, i);
+            alg_expr_node* n = gs_merge_towers(*slot, x, &merged);
+            alg_delete(*slot);
+            *slot = n;
+        }
+        if (merged) {
+            *changed = true;
+            r->flags = static_cast<uint8_t>(r->flags & ~ALG_FINAL);
+        }
+        return r;
+    }
+    // Towers outside a sum of towers go into each of its terms.
+    int sum = 0;
+    int towers = 0;
+    for (int i = 1; i <= e->count; ++i) {
+        const alg_expr_node* f = alg_operand(e, i);
+        if (gs_is_tower(f, x)) ++towers;
+        if (!sum && f->tag == TAG_PLUS && gs_has_tower(f, x)) sum = i;
+    }
+    if (sum && towers) {
+        alg_expr_node* rest = alg_one();
+        for (int i = 1; i <= e->count; ++i)
+            if (i != sum) rest = alg_create_binary_nonnumber(TAG_TIMES, rest, alg_copy(alg_operand(e, i)));
+        const alg_expr_node* s = alg_operand(e, sum);
+        alg_expr_node* r = alg_create_tagged(TAG_PLUS, 0);
+        for (int i = 1; i <= s->count; ++i) {
+            alg_expr_node* term = alg_evaluate(alg_create_binary_nonnumber(TAG_TIMES, alg_copy(alg_operand(s, i)), alg_copy(rest)));
+            bool merged = false;
+            alg_expr_node* t = gs_merge_towers(term, x, &merged);
+            alg_delete(term);
+            alg_append(r, t);
+            if (merged) *changed = true;
+        }
+        alg_delete(rest);
+        return r;
+    }
+    if (towers < 2) return alg_copy(e);
+    std::vector<alg_expr_node*> factors;
+    for (int i = 1; i <= e->count; ++i) factors.push_back(alg_copy(alg_operand(e, i)));
+    for (size_t i = 0; i < factors.size(); ++i) {
+        for (size_t j = i + 1; j < factors.size() && factors[i] && gs_is_tower(factors[i], x); ++j) {
+            if (!factors[j] || !gs_is_tower(factors[j], x)) continue;
+            if (alg_expr_node* m = gs_merge_two_towers(factors[i], factors[j], x)) {
+                alg_delete(factors[i]);
+                alg_delete(factors[j]);
+                factors[j] = nullptr;
+                factors[i] = nullptr;
+                factors.push_back(m);
+                *changed = true;
+                break;
+            }
+        }
+    }
+    alg_expr_node* r = alg_create_tagged(TAG_TIMES, 0);
+    for (alg_expr_node* f : factors)
+        if (f) alg_append(r, f);
+    return r;
+}
+
 alg_expr_node* gs_limit_by_scales(const alg_expr_node* f, const alg_expr_node* x, int level) {
+    // Towers of one rate merged first: their quotient grows slower than
+    // either, which the rates alone do not see.
+    {
+        bool changed = false;
+        alg_expr_node* merged = gs_merge_towers(f, x, &changed);
+        if (changed) {
+            merged = alg_evaluate(merged);
+            if (alg_compare(merged, f) != 0) {
+                if (alg_expr_node* l = gs_limit(merged, x)) return l;
+            } else {
+                alg_delete(merged);
+            }
+        } else {
+            alg_delete(merged);
+        }
+    }
     // A power b^k is e^g with g = k*ln(b) (b > 0 checked by the collection):
     // its limit is e to the limit of g.
     if (alg_expr_node* g = gs_power_log(f, x)) {
@@ -582,7 +786,20 @@ alg_expr_node* gs_limit_by_scales(const alg_expr_node* f, const alg_expr_node* x
         alg_delete(c);
         return alg_zero();
     }
-    if (ks == 0) return gs_limit(c, x);
+    if (ks == 0) {
+        // Where the coefficient's limit is not found, it may hold towers of
+        // one rate again, the quotient of those the rate took out.
+        bool changed = false;
+        alg_expr_node* merged = gs_merge_towers(c, x, &changed);
+        alg_expr_node* l = gs_limit(c, x);
+        if (!l && changed) {
+            merged = alg_evaluate(merged);
+            l = gs_limit(merged, x);
+        } else {
+            alg_delete(merged);
+        }
+        return l;
+    }
     const int sign = gs_eventual_sign(c, x);
     alg_delete(c);
     if (sign == 1) return alg_infinity();

@@ -357,6 +357,10 @@ alg_expr_node* alg_try_exp_hack(const alg_expr_node* v, const alg_expr_node* q, 
 alg_expr_node* lp_inverse(const alg_expr_node* e) { return alg_expression_to_power(alg_copy(e), alg_minus_one()); }
 
 constexpr int kDeterminateCheckMaxNodes = 40;
+// A denominator on its own, where both sides are larger: a few nodes more,
+// since the rules take long on the limits of larger ones (the quotients of
+// ln(x + e^(2x))/ln(x^50 + e^x) went from 0.4 s to 0.7 s at 50).
+constexpr int kDeterminateCheckMaxDenominator = 44;
 
 // 1 when the limits of n and den (borrowed) are found and n/den is no 0/0
 // or inf/inf form; unknown limits count as indeterminate.
@@ -379,9 +383,17 @@ bool lp_known_determinate(const alg_expr_node* n, const alg_expr_node* den, cons
     // left would not reach them), nested twice at most and only for small
     // sides, where they are quick.
     const uint8_t nesting = g_cas.calculus.limit_lhospital_sides;
-    if (nesting >= 2 || alg_nodecount(n) + alg_nodecount(den) > kDeterminateCheckMaxNodes) return false;
+    if (nesting >= 2) return false;
     g_cas.calculus.limit_lhospital_sides = static_cast<uint8_t>(nesting + 1);
     ScopedRestore restore([nesting] { g_cas.calculus.limit_lhospital_sides = nesting; });
+    if (alg_nodecount(n) + alg_nodecount(den) > kDeterminateCheckMaxNodes) {
+        // Larger sides: a denominator that tends to a number other than 0
+        // is no inf/inf form whatever the numerator does, and the steps
+        // after it are unfounded (x^2*ln(x)*ln(1 + 5/(2x + 1/2)) went to
+        // (3 + 2ln(x))/g'' with g' -> 2/5 and came out -inf). The
+        // numerator is not asked.
+        return alg_nodecount(den) <= kDeterminateCheckMaxDenominator && kind(den) == 2;
+    }
     const int kn = kind(n);
     if (kn < 0) return false;
     const int kd = kind(den);

@@ -329,13 +329,33 @@ OfSurvey of_survey(const alg_expr_node* t) {
     return s;
 }
 
+// What the complex check already knows of a tree before it looks.
+enum class OfComplexKnown {
+    Nothing,
+    // An enclosing tree was found not complex by structure, which holds for
+    // every subtree of it, so the check would answer no again.
+    Settled,
+    // The tree is not settled by structure (that test said no).
+    Unsettled,
+    // The tree's parent was found not explicitly complex through every
+    // operand: the explicit test would answer no for this tree again, as no
+    // subtree has changed since.
+    NotExplicit,
+};
+
+alg_expr_node* of_remove_complex(alg_expr_node* t, OfComplexKnown known);
+
 // The complex clean-up finds nothing to do: no complex number, no infinity,
 // no sum in a sum or product in a product, and no subtree it would check
 // for a complex value (complex results allowed, or the whole tree settled
 // as real by its structure, which holds for every subtree).
-bool of_remove_complex_idle(const alg_expr_node* t, const OfSurvey& s) {
+// *unsettled is set when the structure test was asked of t and said no.
+bool of_remove_complex_idle(const alg_expr_node* t, const OfSurvey& s, bool* unsettled) {
+    *unsettled = false;
     if (s.has(TAG_COMPLEX) || s.has(TAG_INFINITY) || s.nested || s.irregular) return false;
-    return get_complex_result_ok() || (t->tag != TAG_ERROR && alg_output_surely_not_complex(t));
+    if (get_complex_result_ok() || t->tag == TAG_ERROR) return get_complex_result_ok();
+    *unsettled = !alg_output_surely_not_complex(t);
+    return !*unsettled;
 }
 
 } // namespace
@@ -371,8 +391,9 @@ alg_expr_node* alg_clean_for_output(alg_expr_node* t, int sort) {
         s = of_survey(t);
         if (s.has(TAG_COMPLEX) && alg_output_guard(t)) t = alg_clean_i_nodes(t);
     }
-    if (!of_remove_complex_idle(t, s)) {
-        t = alg_remove_complex(t);
+    bool unsettled = false;
+    if (!of_remove_complex_idle(t, s, &unsettled)) {
+        t = of_remove_complex(t, unsettled ? OfComplexKnown::Unsettled : OfComplexKnown::Nothing);
         s = of_survey(t);
     }
     t = insert_unary_minuses(t);
@@ -470,25 +491,30 @@ alg_expr_node* alg_clean_minus_basic(alg_expr_node* t) {
 
 namespace {
 
-// settled: an enclosing tree was found not complex by structure, which
-// holds for every subtree of it, so the check would answer no again.
-alg_expr_node* of_remove_complex(alg_expr_node* t, bool settled) {
+alg_expr_node* of_remove_complex(alg_expr_node* t, OfComplexKnown known) {
     if (!t) return t;
     alg_check_stack();
+    bool settled = known == OfComplexKnown::Settled;
+    bool operandsReal = false;
     if (!get_complex_result_ok() && t->tag != TAG_ERROR && !settled) {
-        settled = alg_output_surely_not_complex(t);
-        if (!settled && alg_is_explicitly_complex_output(t)) return alg_make_error_expression(t, 17);
+        if (known != OfComplexKnown::Unsettled) settled = alg_output_surely_not_complex(t);
+        if (!settled && known != OfComplexKnown::NotExplicit &&
+            alg_is_explicitly_complex_output_unsettled(t, &operandsReal))
+            return alg_make_error_expression(t, 17);
     }
     if (t->tag == TAG_COMPLEX) return of_complex_to_sum(t);
     if (t->tag == TAG_INFINITY) return of_infinity(t);
     if (t->tag < TAG_RATIONAL || alg_is_leaf(t)) return t;
-    of_each_operand(t, [settled](alg_expr_node* operand) { return of_remove_complex(operand, settled); });
+    const OfComplexKnown below = settled        ? OfComplexKnown::Settled
+                                 : operandsReal ? OfComplexKnown::NotExplicit
+                                                : OfComplexKnown::Nothing;
+    of_each_operand(t, [below](alg_expr_node* operand) { return of_remove_complex(operand, below); });
     return of_flatten_sums_products(t);
 }
 
 } // namespace
 
-alg_expr_node* alg_remove_complex(alg_expr_node* t) { return of_remove_complex(t, false); }
+alg_expr_node* alg_remove_complex(alg_expr_node* t) { return of_remove_complex(t, OfComplexKnown::Nothing); }
 
 alg_expr_node* alg_insert_divides(alg_expr_node* t) {
     if (!t) return t;

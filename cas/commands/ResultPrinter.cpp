@@ -268,6 +268,14 @@ private:
         // back shows its stored bytes.
         char code[ALG_SYMBOL_NAME_SIZE + 1] = {};
         std::memcpy(code, alg_symbol_name(n), ALG_SYMBOL_NAME_SIZE);
+        // A name of plain printable characters other than * (nearly every
+        // name) converts back to itself.
+        size_t plain = 0;
+        while (code[plain] >= 0x20 && code[plain] <= 0x7E && code[plain] != '*') ++plain;
+        if (!code[plain]) {
+            text.append(code, plain);
+            return;
+        }
         char shown[4 * ALG_SYMBOL_NAME_SIZE + 4];
         int length = 0;
         if (InterMediate_ConvertReverse(code, shown, &length, static_cast<int>(sizeof shown)) == 0)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "cas/kernel/Lexer.h"
 #include "cas/linalg/MemPool.h"
 #include "numbers/obcd.h"
 
@@ -182,6 +183,10 @@ struct CasParseState {
     int sbufCount;
     int lastToken;         // the scanner's previous token (0 at the start)
     alg_expr_node* result;
+    // What yytext and yySbuf point to during a parse: parses never nest, and
+    // a line's parse took both from the CAS heap and gave them back.
+    char tokenText[CAS_TOKEN_BUFFER_SIZE];
+    char tokenBack[CAS_TOKEN_BUFFER_SIZE];
 };
 
 // The CAS system's start count and the answer-type code; the starts counted

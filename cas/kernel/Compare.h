@@ -49,10 +49,10 @@ alg_expr_node* alg_calc_weight(const alg_expr_node* t);
 // 1, 0, -1 by total weight of two factor lists (3 when not comparable).
 int alg_times_weight(const alg_expr_node* list_a, const alg_expr_node* list_b);
 int alg_times_times_compare(const alg_expr_node* a, const alg_expr_node* b);
-// While one lives, the product comparison works out the factor order and
-// weight of each of sum's terms once per state of the orders instead of at
-// every comparison: a sort compares each term many times and changes no
-// term. The terms must outlive it unchanged.
+// While one lives, the product comparison works out the weight of each of
+// sum's terms, and its factor order where weights tie, once per state of
+// the orders instead of at every comparison: a sort compares each term many
+// times and changes no term. The terms must outlive it unchanged.
 class OrdProductMemo {
 public:
     struct Impl;

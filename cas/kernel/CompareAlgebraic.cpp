@@ -296,7 +296,31 @@ int alg_compare_rest_algebraic(const alg_link_node* ca, const alg_link_node* cb,
     return 0;
 }
 
-int alg_compare_algebraic2_node(const alg_expr_node* a, const alg_expr_node* b) {
+namespace {
+// What the output order asks of one side's whole subtree, found once for a
+// side that meets many others (a factor in the factor order): whether it
+// holds a symbol, and whether it holds a complex number, the imaginary unit
+// or a user function. -1 while not yet asked. The trees do not change while
+// a comparison reads them, so an answer stays right for the side.
+struct OrdSideFacts {
+    int8_t symbol = -1;
+    int8_t rare = -1;
+};
+
+bool ord_side_symbol(const alg_expr_node* n, OrdSideFacts* f) {
+    if (!f) return ord_has_symbol(n);
+    if (f->symbol < 0) f->symbol = ord_has_symbol(n) ? 1 : 0;
+    return f->symbol != 0;
+}
+
+bool ord_side_rare(const alg_expr_node* n, OrdSideFacts* f) {
+    if (!f) return alg_type_is_present3(n, TAG_COMPLEX, TAG_IMAGINARY, TAG_USERFUNC);
+    if (f->rare < 0) f->rare = alg_type_is_present3(n, TAG_COMPLEX, TAG_IMAGINARY, TAG_USERFUNC) ? 1 : 0;
+    return f->rare != 0;
+}
+
+// alg_compare_algebraic2_node with what is known of either side (or null).
+int ord_compare2(const alg_expr_node* a, const alg_expr_node* b, OrdSideFacts* fa, OrdSideFacts* fb) {
     for (;;) {
         alg_check_stack();
         if (a == b) return 0;
@@ -317,16 +341,16 @@ int alg_compare_algebraic2_node(const alg_expr_node* a, const alg_expr_node* b) 
         bool aRare = false;
         bool bRare = false;
         auto findRare = [&] {
-            aRare = alg_type_is_present3(a, TAG_COMPLEX, TAG_IMAGINARY, TAG_USERFUNC);
-            bRare = alg_type_is_present3(b, TAG_COMPLEX, TAG_IMAGINARY, TAG_USERFUNC);
+            aRare = ord_side_rare(a, fa);
+            bRare = ord_side_rare(b, fb);
         };
         if (ord_st().output_sort_variable) {
             findRare();
             if (an && bRare && ord_is_imaginary(b)) return 1;
             if (aRare && ord_is_imaginary(a) && bn) return -1;
         } else {
-            const bool as = ord_has_symbol(a);
-            const bool bs = ord_has_symbol(b);
+            const bool as = ord_side_symbol(a, fa);
+            const bool bs = ord_side_symbol(b, fb);
             if (!as && bs) return -1;
             if (as && !bs) return 1;
             if (an) {
@@ -368,10 +392,12 @@ int alg_compare_algebraic2_node(const alg_expr_node* a, const alg_expr_node* b) 
         if (ord_is_inf_or_error(b)) return 1;
         if (a->tag == TAG_UNARY_MINUS && a->count > 0) {
             a = a->first;
+            fa = nullptr;
             continue;
         }
         if (b->tag == TAG_UNARY_MINUS && b->count > 0) {
             b = b->first;
+            fb = nullptr;
             continue;
         }
         if (sort == 3) {
@@ -382,7 +408,7 @@ int alg_compare_algebraic2_node(const alg_expr_node* a, const alg_expr_node* b) 
             if (b->tag == TAG_SYMBOL && ord_difference_has_sign(a, b, -1)) return -1;
         }
         if (ord_has_coefficient(a)) {
-            const bool bothSymbols = ord_has_symbol(a) && ord_has_symbol(b);
+            const bool bothSymbols = ord_side_symbol(a, fa) && ord_side_symbol(b, fb);
             if (ord_has_coefficient(b)) {
                 int r = bothSymbols ? alg_times_times_compare(a, b)
                                     : ord_compare_lists(OrdFactors(a, 2), OrdFactors(b, 2), alg_compare_algebraic2_node);
@@ -401,7 +427,7 @@ int alg_compare_algebraic2_node(const alg_expr_node* a, const alg_expr_node* b) 
             }
             return 0;
         }
-        if (ord_has_coefficient(b)) return -alg_compare_algebraic2_node(b, a);
+        if (ord_has_coefficient(b)) return -ord_compare2(b, a, fb, fa);
         if (a->tag == TAG_TIMES || b->tag == TAG_TIMES) {
             if (const int c = alg_times_times_compare(a, b)) return c;
         }
@@ -426,6 +452,8 @@ int alg_compare_algebraic2_node(const alg_expr_node* a, const alg_expr_node* b) 
             }
             a = a->first;
             b = b->first;
+            fa = nullptr;
+            fb = nullptr;
             continue;
         }
         if (ap) {
@@ -469,6 +497,11 @@ int alg_compare_algebraic2_node(const alg_expr_node* a, const alg_expr_node* b) 
         }
         return alg_compare(a, b);
     }
+}
+} // namespace
+
+int alg_compare_algebraic2_node(const alg_expr_node* a, const alg_expr_node* b) {
+    return ord_compare2(a, b, nullptr, nullptr);
 }
 
 int alg_compare_algebraic2(const alg_expr_node* a, const alg_expr_node* b) {
@@ -590,28 +623,27 @@ int ord_small_weight(const alg_expr_node* t, int64_t* w) {
     }
 }
 
-// Sum of the weights of a list's elements; null when one has none. Whole
-// weights (every exponent an integer, as in most products printed) are
-// summed in words: the product sort asks for them at every comparison.
+// The word part of a list's weight: 1 with the sum of the elements' whole
+// weights in *sum, 0 when an element has no weight, -1 where an exponent
+// is a fraction, a decimal or long, or the sum grows large (the node
+// arithmetic then decides, and may still find no weight).
 template <class Items>
-alg_expr_node* ord_list_weight(const Items& items) {
-    int64_t sum = 0;
-    bool words = true;
+int ord_list_word_weight(const Items& items, int64_t* sum) {
+    *sum = 0;
     for (const alg_expr_node* item : items) {
         int64_t w = 0;
         const int r = ord_small_weight(item, &w);
-        if (r == 0) return nullptr;
-        if (r < 0) {
-            words = false;
-            break;
-        }
-        sum += w;
-        if (!ord_small(sum)) {
-            words = false;
-            break;
-        }
+        if (r <= 0) return r;
+        *sum += w;
+        if (!ord_small(*sum)) return -1;
     }
-    if (words) return exCreateInteger(ip_integer_from_i64(sum));
+    return 1;
+}
+
+// Sum of the weights of a list's elements in the node arithmetic; null
+// when one has none.
+template <class Items>
+alg_expr_node* ord_list_node_weight(const Items& items) {
     alg_expr_node* total = alg_zero();
     for (const alg_expr_node* item : items) {
         alg_expr_node* w = alg_calc_weight(item);
@@ -624,18 +656,63 @@ alg_expr_node* ord_list_weight(const Items& items) {
     return total;
 }
 
-std::vector<const alg_expr_node*> ord_list_items(const alg_expr_node* list) {
-    std::vector<const alg_expr_node*> items;
-    items.reserve(static_cast<size_t>(list->count));
-    for (int i = 1; i <= list->count; ++i) items.push_back(alg_operand(list, i));
-    return items;
+// A list's weight: none, a whole number in a word (most products printed:
+// every exponent an integer), or a number tree. Two word weights compare
+// without a node made for either: the product order asks for them at every
+// comparison of two products.
+struct OrdWeight {
+    enum Kind : uint8_t { None, Word, Node } kind = None;
+    int64_t word = 0;
+    alg_expr_node* node = nullptr;
+
+    OrdWeight() = default;
+    OrdWeight(const OrdWeight&) = delete;
+    OrdWeight& operator=(const OrdWeight&) = delete;
+    OrdWeight(OrdWeight&& o) noexcept : kind(o.kind), word(o.word), node(o.node) { o.node = nullptr; }
+    OrdWeight& operator=(OrdWeight&& o) noexcept {
+        if (this != &o) {
+            alg_delete(node);
+            kind = o.kind;
+            word = o.word;
+            node = o.node;
+            o.node = nullptr;
+        }
+        return *this;
+    }
+    ~OrdWeight() { alg_delete(node); }
+    // The weight as a number tree, for a comparison with a tree weight.
+    alg_expr_node* as_node() const { return exCreateInteger(ip_integer_from_i64(word)); }
+};
+
+template <class Items>
+OrdWeight ord_list_weight(const Items& items) {
+    OrdWeight w;
+    int64_t sum = 0;
+    const int r = ord_list_word_weight(items, &sum);
+    if (r > 0) {
+        w.kind = OrdWeight::Word;
+        w.word = sum;
+    } else if (r < 0) {
+        w.node = ord_list_node_weight(items);
+        if (w.node) w.kind = OrdWeight::Node;
+    }
+    return w;
 }
 
-// The weight comparison of two factor lists from their weights (null for
-// none): 1, -1, 0, or 3 when the weights do not compare.
-int ord_weights_compare(const alg_expr_node* wa, const alg_expr_node* wb) {
-    if (!wa || !wb) return 0;
-    switch (alg_numeric_compare(wa, wb)) {
+// The weight comparison of two factor lists from their weights: 1, -1, 0,
+// or 3 when the weights do not compare (0 when one has none).
+int ord_weights_compare(const OrdWeight& wa, const OrdWeight& wb) {
+    if (wa.kind == OrdWeight::None || wb.kind == OrdWeight::None) return 0;
+    if (wa.kind == OrdWeight::Word && wb.kind == OrdWeight::Word)
+        return wa.word > wb.word ? 1 : wa.word < wb.word ? -1 : 0;
+    alg_expr_node* made = nullptr;
+    const alg_expr_node* x = wa.node;
+    const alg_expr_node* y = wb.node;
+    if (!x) x = made = wa.as_node();
+    if (!y) y = made = wb.as_node();
+    const int code = alg_numeric_compare(x, y);
+    alg_delete(made);
+    switch (code) {
     case 1: return 1;
     case 2: return -1;
     case 0: return 0;
@@ -643,29 +720,37 @@ int ord_weights_compare(const alg_expr_node* wa, const alg_expr_node* wb) {
     }
 }
 
+// A weight of none on the left leaves the right one unread.
 template <class Items>
 int ord_weight_compare(const Items& a, const Items& b) {
-    alg_expr_node* wa = ord_list_weight(a);
-    alg_expr_node* wb = wa ? ord_list_weight(b) : nullptr;
-    const int r = ord_weights_compare(wa, wb);
-    alg_delete(wa);
-    alg_delete(wb);
-    return r;
+    const OrdWeight wa = ord_list_weight(a);
+    if (wa.kind == OrdWeight::None) return 0;
+    const OrdWeight wb = ord_list_weight(b);
+    return ord_weights_compare(wa, wb);
+}
+
+std::vector<const alg_expr_node*> ord_list_items(const alg_expr_node* list) {
+    std::vector<const alg_expr_node*> items;
+    items.reserve(static_cast<size_t>(list->count));
+    for (int i = 1; i <= list->count; ++i) items.push_back(alg_operand(list, i));
+    return items;
 }
 
 // The factor order of a product: a factor moves ahead of the first later
 // one that ranks above it, until none does. Pointer elements, so the order
-// can be read without copying the factors.
+// can be read without copying the factors; each factor's facts go with it,
+// as the order meets a factor many times.
 template <class T>
-void ord_times_order(std::vector<T>& items) {
+void ord_times_order(T* items, OrdSideFacts* facts, size_t n) {
     OrdInsideTimesSortScope scope;
     int passes = 0;
     size_t pos = 0;
-    while (pos < items.size() && passes < 19999) {
+    while (pos < n && passes < 19999) {
         bool exchanged = false;
-        for (size_t j = pos + 1; j < items.size(); ++j) {
-            if (alg_compare_algebraic2_node(items[pos], items[j]) == -1) {
+        for (size_t j = pos + 1; j < n; ++j) {
+            if (ord_compare2(items[pos], items[j], &facts[pos], &facts[j]) == -1) {
                 std::swap(items[pos], items[j]);
+                std::swap(facts[pos], facts[j]);
                 exchanged = true;
                 break;
             }
@@ -681,30 +766,113 @@ int alg_times_weight(const alg_expr_node* list_a, const alg_expr_node* list_b) {
 }
 
 namespace {
-// A term's factors in the product order; anything but a product stands as
-// itself followed by a factor 1. The factors are read in place.
-std::vector<const alg_expr_node*> ord_factor_items(const alg_expr_node* t, alg_expr_node*& one) {
-    std::vector<const alg_expr_node*> items;
-    if (t->tag == TAG_TIMES) {
-        items.reserve(static_cast<size_t>(t->count));
-        const alg_link_node* cell = t->rest;
-        if (t->count > 0) items.push_back(t->first);
-        for (int i = 2; i <= t->count; ++i, cell = cell->next) items.push_back(cell->operand);
-        ord_times_order(items);
-    } else {
-        if (!one) one = alg_one();
-        items.push_back(t);
-        items.push_back(one);
+// A term's factors in the product order, with what is known of each;
+// anything but a product stands as itself followed by a factor 1. The
+// factors are read in place; a product of up to eight factors (nearly
+// every one printed) needs no allocation.
+class OrdFactorList {
+public:
+    OrdFactorList() = default;
+    OrdFactorList(const OrdFactorList&) = delete;
+    OrdFactorList& operator=(const OrdFactorList&) = delete;
+
+    void fill(const alg_expr_node* t, alg_expr_node*& one) {
+        if (t->tag == TAG_TIMES) {
+            reserve(static_cast<size_t>(t->count));
+            const alg_link_node* cell = t->rest;
+            if (t->count > 0) push(t->first);
+            for (int i = 2; i <= t->count; ++i, cell = cell->next) push(cell->operand);
+            ord_times_order(items_, facts_, size_);
+        } else {
+            if (!one) one = alg_one();
+            push(t);
+            push(one);
+        }
     }
-    return items;
+    size_t size() const { return size_; }
+    const alg_expr_node* item(size_t i) const { return items_[i]; }
+    OrdSideFacts* facts(size_t i) { return &facts_[i]; }
+    const alg_expr_node* const* begin() const { return items_; }
+    const alg_expr_node* const* end() const { return items_ + size_; }
+
+private:
+    static constexpr size_t kInline = 8;
+    void reserve(size_t n) {
+        if (n <= kInline) return;
+        moreItems_.resize(n);
+        moreFacts_.resize(n);
+        items_ = moreItems_.data();
+        facts_ = moreFacts_.data();
+    }
+    void push(const alg_expr_node* n) {
+        items_[size_] = n;
+        facts_[size_] = OrdSideFacts{};
+        ++size_;
+    }
+
+    const alg_expr_node* inlineItems_[kInline] = {};
+    OrdSideFacts inlineFacts_[kInline];
+    std::vector<const alg_expr_node*> moreItems_;
+    std::vector<OrdSideFacts> moreFacts_;
+    const alg_expr_node** items_ = inlineItems_;
+    OrdSideFacts* facts_ = inlineFacts_;
+    size_t size_ = 0;
+};
+
+// A term's weight read off its factors as they stand: the sum of whole
+// weights is the same in any order, and a factor without a weight leaves
+// the list without one in any order (the node arithmetic finds none where
+// the word walk finds none). 1 with the sum in *sum, 0 for no weight, -1
+// where the weight is worked out from the factor list in its order (a
+// fraction or decimal exponent, or large weights). Anything but a product
+// stands with a factor 1, which weighs nothing.
+int ord_raw_word_weight(const alg_expr_node* t, int64_t* sum) {
+    *sum = 0;
+    bool words = true;
+    auto add = [&](const alg_expr_node* f) {
+        int64_t w = 0;
+        const int r = ord_small_weight(f, &w);
+        if (r == 0) return false;
+        if (r < 0) words = false;
+        else if (words && !ord_small(*sum += w)) words = false;
+        return true;
+    };
+    if (t->tag != TAG_TIMES) {
+        if (!add(t)) return 0;
+    } else if (t->count > 0) {
+        if (!add(t->first)) return 0;
+        const alg_link_node* cell = t->rest;
+        for (int i = 2; i <= t->count; ++i, cell = cell->next)
+            if (!add(cell->operand)) return 0;
+    }
+    return words ? 1 : -1;
 }
 
-// A term's factor order and weight under one state of the orders.
+// A term's weight: from its factors as they stand where that decides,
+// else from its factor list (which *list is then filled with).
+OrdWeight ord_term_weight(const alg_expr_node* t, OrdFactorList& list, bool& listed, alg_expr_node*& one) {
+    OrdWeight w;
+    int64_t sum = 0;
+    const int r = ord_raw_word_weight(t, &sum);
+    if (r > 0) {
+        w.kind = OrdWeight::Word;
+        w.word = sum;
+    } else if (r < 0) {
+        list.fill(t, one);
+        listed = true;
+        w = ord_list_weight(list);
+    }
+    return w;
+}
+
+// A term's weight and, once a comparison needs it, its factor order, under
+// one state of the orders.
 struct OrdProductEntry {
-    int sortNumbers;
-    int verify;
-    std::vector<const alg_expr_node*> items;
-    alg_expr_node* weight;
+    int sortNumbers = 0;
+    int verify = 0;
+    bool listed = false;
+    OrdFactorList list;
+    OrdWeight weight;
 };
 } // namespace
 
@@ -722,7 +890,7 @@ thread_local OrdProductMemo::Impl* ordActiveMemo = nullptr;
 
 // The memo's entry for t under the present state, made on first use; null
 // when t is not one of the memo's terms.
-const OrdProductEntry* ord_memo_entry(const alg_expr_node* t) {
+OrdProductEntry* ord_memo_entry(const alg_expr_node* t) {
     OrdProductMemo::Impl* memo = ordActiveMemo;
     if (!memo) return nullptr;
     if (!memo->listed.empty()) {
@@ -733,12 +901,22 @@ const OrdProductEntry* ord_memo_entry(const alg_expr_node* t) {
     if (found == memo->terms.end()) return nullptr;
     const int sort = ord_st().sortNumbers;
     const int verify = alg_is_verify_flag();
-    for (const OrdProductEntry& e : found->second)
+    for (OrdProductEntry& e : found->second)
         if (e.sortNumbers == sort && e.verify == verify) return &e;
-    OrdProductEntry e{sort, verify, ord_factor_items(t, memo->one), nullptr};
-    e.weight = ord_list_weight(e.items);
-    found->second.push_back(std::move(e));
-    return &found->second.back();
+    OrdProductEntry& e = found->second.emplace_back();
+    e.sortNumbers = sort;
+    e.verify = verify;
+    e.weight = ord_term_weight(t, e.list, e.listed, memo->one);
+    return &e;
+}
+
+// The memo entry's factor list, ordered on first use.
+OrdFactorList& ord_entry_list(OrdProductEntry& e, const alg_expr_node* t) {
+    if (!e.listed) {
+        e.list.fill(t, ordActiveMemo->one);
+        e.listed = true;
+    }
+    return e.list;
 }
 } // namespace
 
@@ -754,8 +932,8 @@ OrdProductMemo::OrdProductMemo(const alg_expr_node* sum) : impl_(new Impl), prev
 
 OrdProductMemo::~OrdProductMemo() {
     ordActiveMemo = previous_;
-    for (auto& term : impl_->terms)
-        for (OrdProductEntry& e : term.second) alg_delete(e.weight);
+    // The entries' weights go before the table's one is freed.
+    impl_->terms.clear();
     alg_delete(impl_->one);
     delete impl_;
 }
@@ -763,31 +941,35 @@ OrdProductMemo::~OrdProductMemo() {
 int alg_times_times_compare(const alg_expr_node* a, const alg_expr_node* b) {
     OrdOutputSortScope scope(0);
     alg_expr_node* one = nullptr;
-    const OrdProductEntry* ea = ord_memo_entry(a);
-    const OrdProductEntry* eb = ord_memo_entry(b);
-    std::vector<const alg_expr_node*> ownA;
-    std::vector<const alg_expr_node*> ownB;
-    if (!ea) ownA = ord_factor_items(a, one);
-    if (!eb) ownB = ord_factor_items(b, one);
-    const std::vector<const alg_expr_node*>& la = ea ? ea->items : ownA;
-    const std::vector<const alg_expr_node*>& lb = eb ? eb->items : ownB;
+    OrdProductEntry* ea = ord_memo_entry(a);
+    OrdProductEntry* eb = ord_memo_entry(b);
+    OrdFactorList ownA;
+    OrdFactorList ownB;
+    bool listedA = false;
+    bool listedB = false;
+    // The weights decide most pairs; the factor orders are worked out only
+    // where they tie.
     int r = 0;
     if (ea && eb) {
         r = ord_weights_compare(ea->weight, eb->weight);
     } else {
         // A weight of none on the left leaves the right one unread.
-        alg_expr_node* wa = ea ? nullptr : ord_list_weight(la);
-        const alg_expr_node* wa_read = ea ? ea->weight : wa;
-        alg_expr_node* wb = eb || !wa_read ? nullptr : ord_list_weight(lb);
+        OrdWeight wa;
+        if (!ea) wa = ord_term_weight(a, ownA, listedA, one);
+        const OrdWeight& wa_read = ea ? ea->weight : wa;
+        OrdWeight wb;
+        if (!eb && wa_read.kind != OrdWeight::None) wb = ord_term_weight(b, ownB, listedB, one);
         r = ord_weights_compare(wa_read, eb ? eb->weight : wb);
-        alg_delete(wa);
-        alg_delete(wb);
     }
     if (r == 0) {
+        if (!ea && !listedA) ownA.fill(a, one);
+        if (!eb && !listedB) ownB.fill(b, one);
+        OrdFactorList& la = ea ? ord_entry_list(*ea, a) : ownA;
+        OrdFactorList& lb = eb ? ord_entry_list(*eb, b) : ownB;
         // Pop factors from both lists in step.
         const size_t n = std::min(la.size(), lb.size());
         size_t i = 0;
-        while (i < n && (r = alg_compare_algebraic2_node(la[i], lb[i])) == 0) ++i;
+        while (i < n && (r = ord_compare2(la.item(i), lb.item(i), la.facts(i), lb.facts(i))) == 0) ++i;
         if (i == n) r = la.size() == lb.size() ? 0 : la.size() < lb.size() ? 1 : -1;
     }
     alg_delete(one);
@@ -801,7 +983,8 @@ alg_expr_node* alg_times_sort(const alg_expr_node* p) {
     } else if (p) {
         items.push_back(alg_copy(p));
     }
-    ord_times_order(items);
+    std::vector<OrdSideFacts> facts(items.size());
+    ord_times_order(items.data(), facts.data(), items.size());
     alg_expr_node* list = alg_create_tagged(TAG_LIST, 0);
     for (alg_expr_node* item : items) alg_append(list, item);
     return list;

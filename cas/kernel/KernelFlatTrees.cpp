@@ -89,22 +89,23 @@ alg_expr_node* kft_evaluate_text(const char* text, int length, bool approximate,
     int position = 0;
     int16_t code = 0;
     alg_expr_node* t;
+    // One walk answers every tag question asked of the parsed tree below
+    // (the evaluation parse hands over the one it made); the approximate
+    // wrap adds only its own tag at the top.
+    alg_tag_set tags;
     if (assistant) {
         set_lite_parse_flag(1);
         set_lite_deparse_flag(1);
         t = alg_assistant_parse(buffer, &position, &code);
+        if (t) alg_gather_tags(t, tags);
     } else {
-        t = alg_evaluate_parse(buffer, &position, &code);
+        t = alg_evaluate_parse(buffer, &position, &code, &tags);
     }
     if (code || !t) do_error(code ? code : 2);
     set_nconst_number(1);
     set_const_number(1);
     set_const_expandN(0);
 
-    // One walk answers every tag question asked of the parsed tree below;
-    // the approximate wrap adds only its own tag at the top.
-    alg_tag_set tags;
-    alg_gather_tags(t, tags);
     if (tags.has(TAG_APPLY)) {
         if (!get_force_to_decimal()) t = alg_exact_by_mode_known(t, tags);
         if (kft_degrees()) t = preprocess_degree(t);
@@ -135,7 +136,14 @@ alg_expr_node* kft_evaluate_text(const char* text, int length, bool approximate,
         // Without decimals or errors the exact form is the tree itself, and
         // in radians nothing else has changed it since its tags were taken.
         const bool asGathered = !kft_degrees() && !tags.has(TAG_REAL) && !tags.has(TAG_ERROR);
-        if (alg_check_piecewise(t) || (asGathered ? tags.has(TAG_PIECEWISE) : alg_type_is_present(t, TAG_PIECEWISE)))
+        // The piecewise check finds only the commands below; a tree as
+        // gathered without any of them needs no walk.
+        const bool piecewiseCommands = !asGathered || tags.has(TAG_INTEGRAL) || tags.has(TAG_LIM) ||
+                                       tags.has(TAG_PRODUCT_RANGE) || tags.has(TAG_SUM_RANGE) ||
+                                       tags.has(TAG_SOLVE) || tags.has(TAG_FMIN) || tags.has(TAG_FMAX) ||
+                                       tags.has(TAG_SEQ);
+        if ((piecewiseCommands && alg_check_piecewise(t)) ||
+            (asGathered ? tags.has(TAG_PIECEWISE) : alg_type_is_present(t, TAG_PIECEWISE)))
             set_not_eval_piecewise(1);
         // A numeric answer made of numeric integrals shows the digits their
         // errors prove.

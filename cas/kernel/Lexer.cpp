@@ -550,15 +550,13 @@ void yy_reset() {
 
 void alg_lexer_begin() {
     CasParseState& s = lx_st();
-    s.yytext = static_cast<char*>(do_malloc(CAS_TOKEN_BUFFER_SIZE));
-    s.yySbuf = static_cast<char*>(do_malloc(CAS_TOKEN_BUFFER_SIZE));
+    s.yytext = s.tokenText;
+    s.yySbuf = s.tokenBack;
     yy_reset();
 }
 
 void alg_lexer_end() {
     CasParseState& s = lx_st();
-    if (s.yytext) do_free(s.yytext);
-    if (s.yySbuf) do_free(s.yySbuf);
     s.yytext = nullptr;
     s.yySbuf = nullptr;
     s.yyleng = 0;

@@ -14,6 +14,6 @@ void parser_set_text(const char* text);
 int yylex();
 // Forgets the bytes the scanner holds back and its token.
 void yy_reset();
-// Takes the two scanner buffers from the CAS heap, and gives them back.
+// Sets up the two scanner buffers for a parse, and lets them go.
 void alg_lexer_begin();
 void alg_lexer_end();

@@ -73,8 +73,10 @@ void ps_escape(alg_expr_node* n) {
     for (alg_link_node* c = n->rest; c; c = c->next) ps_escape(c->operand);
 }
 
-// Steps shared by the evaluation and the assistant parse.
-alg_expr_node* ps_checked_parse(char* text, int* position, int16_t* code, int lite, bool removeTransforms) {
+// Steps shared by the evaluation and the assistant parse. tagsOut, when
+// given, receives the tags of the tree returned.
+alg_expr_node* ps_checked_parse(char* text, int* position, int16_t* code, int lite, bool removeTransforms,
+                                alg_tag_set* tagsOut = nullptr) {
     set_lite_parse_flag(lite);
     alg_expr_node* t = alg_parse(text, position, code);
     if (!t) return nullptr;
@@ -107,17 +109,40 @@ alg_expr_node* ps_checked_parse(char* text, int* position, int16_t* code, int li
         ps_out(position, code, 0, ps_code_forbidden);
         return nullptr;
     }
-    if (removeTransforms && (tags.has(TAG_COMP_TO_POL) || tags.has(PT_TAG_COMP_TO_TRIG))) alg_remove_transs(&t);
-    if (tags.has(TAG_POLAR_ANGLE)) t = alg_asym_check(t);
-    if (tags.has(TAG_STRING)) alg_escape_string(&t);
+    // A step below that may change the tree leaves its tags to be gathered
+    // again.
+    bool changed = false;
+    if (removeTransforms && (tags.has(TAG_COMP_TO_POL) || tags.has(PT_TAG_COMP_TO_TRIG))) {
+        alg_remove_transs(&t);
+        changed = true;
+    }
+    if (tags.has(TAG_POLAR_ANGLE)) {
+        t = alg_asym_check(t);
+        changed = true;
+    }
+    if (tags.has(TAG_STRING)) {
+        alg_escape_string(&t);
+        changed = true;
+    }
     if (alg_get_result_mode() == 2) {
         set_complex_result_ok(1);
     } else {
-        if (tags.has(TAG_COMPLEX) && alg_type_is_present(t, TAG_COMPLEX)) t = alg_make_error_expression(t, 17);
+        if (tags.has(TAG_COMPLEX) && alg_type_is_present(t, TAG_COMPLEX)) {
+            t = alg_make_error_expression(t, 17);
+            changed = true;
+        }
         set_complex_result_ok(0);
         alg_set_variablereal(1);
     }
     set_parser_value(t);
+    if (tagsOut) {
+        if (changed) {
+            *tagsOut = alg_tag_set{};
+            alg_gather_tags(t, *tagsOut);
+        } else {
+            *tagsOut = tags;
+        }
+    }
     return t;
 }
 
@@ -166,6 +191,10 @@ alg_expr_node* alg_parse(char* text, int* error_position, int16_t* error_code) {
 
 alg_expr_node* alg_evaluate_parse(char* text, int* error_position, int16_t* error_code) {
     return ps_checked_parse(text, error_position, error_code, 0, true);
+}
+
+alg_expr_node* alg_evaluate_parse(char* text, int* error_position, int16_t* error_code, alg_tag_set* tags) {
+    return ps_checked_parse(text, error_position, error_code, 0, true, tags);
 }
 
 alg_expr_node* alg_assistant_parse(char* text, int* error_position, int16_t* error_code) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 struct alg_expr_node;
+struct alg_tag_set;
 
 // text is writable: it is rewritten in place (escapes, sign characters).
 alg_expr_node* alg_parse(char* text, int* error_position, int16_t* error_code);
@@ -18,6 +19,10 @@ alg_expr_node* alg_parse(char* text, int* error_position, int16_t* error_code);
 // or select (code 35), no conversion tags below the top, complex numbers
 // only in the complex result mode.
 alg_expr_node* alg_evaluate_parse(char* text, int* error_position, int16_t* error_code);
+// The same, with every tag of the tree it returns in *tags (as
+// alg_gather_tags gives them): the parse gathers them anyway, and the
+// evaluation asks them of the tree next.
+alg_expr_node* alg_evaluate_parse(char* text, int* error_position, int16_t* error_code, alg_tag_set* tags);
 // Lite-parse 1, the same checks but the conversion tags stay.
 alg_expr_node* alg_assistant_parse(char* text, int* error_position, int16_t* error_code);
 // The assistant parse in the assistant evaluate mode, else the evaluation

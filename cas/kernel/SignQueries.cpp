@@ -472,7 +472,12 @@ bool sgn_surely_not_complex(const alg_expr_node* e) {
 
 } // namespace
 
-int alg_is_explicitly_complex(const alg_expr_node* e) {
+namespace {
+
+// alg_is_explicitly_complex; unsettled: sgn_surely_not_complex(e) is known
+// to be false. *operandsReal, where given, is set when the answer 0 came
+// from every operand in e's chain found not explicitly complex.
+int sgn_explicitly_complex(const alg_expr_node* e, bool unsettled, bool* operandsReal) {
     if (!e) return 0;
     alg_check_stack();
     if (e->tag == TAG_ERROR) return alg_contains_error_number(e, 17) ? 1 : 0;
@@ -486,17 +491,26 @@ int alg_is_explicitly_complex(const alg_expr_node* e) {
     if (e->tag == TAG_SQRT && sgn_is_numeric(e->first) && sgn_approx_sign(e->first) == -1) return 1;
     const bool sumOrProduct = e->tag == TAG_TIMES || e->tag == TAG_PLUS;
     // A sum or product is complex only through an operand.
-    if (sumOrProduct && sgn_surely_not_complex(e)) return 0;
+    if (sumOrProduct && !unsettled && sgn_surely_not_complex(e)) return 0;
     // One walk along the chain: a long list costs one step per element.
     bool complexOperand = alg_is_explicitly_complex(e->first);
     const alg_link_node* c = e->rest;
     for (int i = 2; i <= e->count && c && !complexOperand; ++i, c = c->next)
         complexOperand = alg_is_explicitly_complex(c->operand);
-    if (!sumOrProduct) return complexOperand ? 1 : alg_evaluates_complex(e);
+    const bool allSeen = !complexOperand && !c;
+    if (!sumOrProduct) {
+        if (complexOperand) return 1;
+        const int r = alg_evaluates_complex(e);
+        if (!r && operandsReal) *operandsReal = allSeen;
+        return r;
+    }
     // Operands that are all real leave nothing for the imaginary part to
     // cancel; it is computed, the dearest step, only to see complex
     // operands cancel out.
-    if (!complexOperand) return 0;
+    if (!complexOperand) {
+        if (operandsReal) *operandsReal = allSeen;
+        return 0;
+    }
     if (alg_nodecount(e) <= 119 && !alg_type_is_present(e, TAG_INTEGRAL) &&
         !(alg_type_is_present(e, TAG_CONST) && alg_type_is_present(e, TAG_POWER))) {
         bool zero;
@@ -511,6 +525,10 @@ int alg_is_explicitly_complex(const alg_expr_node* e) {
     return 1;
 }
 
+} // namespace
+
+int alg_is_explicitly_complex(const alg_expr_node* e) { return sgn_explicitly_complex(e, false, nullptr); }
+
 bool alg_output_surely_not_complex(const alg_expr_node* e) {
     return e && alg_get_angle_mode() == 1 && sgn_surely_not_complex(e);
 }
@@ -524,4 +542,12 @@ int alg_is_explicitly_complex_output(const alg_expr_node* e) {
     const int r = alg_is_explicitly_complex(copy);
     alg_delete(copy);
     return r;
+}
+
+int alg_is_explicitly_complex_output_unsettled(const alg_expr_node* e, bool* operands_real) {
+    *operands_real = false;
+    // In radians the unsettled e is its own copy, and the structure test
+    // the sum and product rule starts with has already said no.
+    if (e && alg_get_angle_mode() == 1) return sgn_explicitly_complex(e, true, operands_real);
+    return alg_is_explicitly_complex_output(e);
 }

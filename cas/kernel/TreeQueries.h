@@ -107,6 +107,11 @@ int alg_is_explicitly_complex_output(const alg_expr_node* e);
 // complex by structure alone (radians, no function or power that could turn
 // complex); false says nothing.
 bool alg_output_surely_not_complex(const alg_expr_node* e);
+// alg_is_explicitly_complex_output(e) for an e that alg_output_surely_not_complex
+// has just left unsettled. *operands_real is set when the answer 0 came from
+// every operand of e found not explicitly complex in radians, which then
+// answers the same question for each of them while the tree is unchanged.
+int alg_is_explicitly_complex_output_unsettled(const alg_expr_node* e, bool* operands_real);
 
 // The constant-expansion setting of the rules.
 void set_const_expand();

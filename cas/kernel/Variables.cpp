@@ -8,7 +8,6 @@
 #include "cas/commands/AsymCheck.h"
 #include "cas/commands/OutputForm.h"
 #include "cas/kernel/AlgebraSystem.h"
-#include "cas/kernel/BcdElementary.h"
 #include "cas/kernel/BcdReals.h"
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/CasEnvironment.h"
@@ -87,20 +86,18 @@ alg_expr_node* var_fix_constants(alg_expr_node* t) {
     return t;
 }
 
-// A decimal of at most four significant digits between 1E-4 and 9999:
-// made exact it is the fraction of the very same value (its denominator
-// at most 10^7, found long before any other fraction comes within the
-// fifteen digits), so nothing is won by the fraction.
+// A decimal of at most twelve significant digits, as typed or computed so,
+// and not a fraction rounded: a fraction whose decimals do not end within
+// twelve digits fills all fifteen, but for a run of three zeros at the end,
+// which needs a denominator above 1000 and even then comes about once in a
+// thousand. Its fraction would only carry the decimal's own value (or one
+// within the fifteen digits) into a longer calculation.
 bool var_short_decimal(const alg_expr_node* e) {
     if (e->tag == TAG_INTEGER) return true;
     if (e->tag != TAG_REAL) return false;
     const obcd v = alg_real_of(e);
-    // The zero test only when the digits do not answer: it costs as much
-    // as the rest.
-    const int exponent = casbcd_sexpnt(&v);
-    if (exponent < -4 || exponent > 3) return real_is_zero(v);
-    // Mantissa digits 5 to 15 (nibbles 5 to 15 after the sign) are zero.
-    for (int nib = 5; nib <= 15; ++nib) {
+    // Mantissa digits 13 to 15 (nibbles 13 to 15 after the kind) are zero.
+    for (int nib = 13; nib <= 15; ++nib) {
         const unsigned char byte = v.b[nib / 2];
         if (((nib & 1) ? (byte & 0x0F) : (byte >> 4)) != 0) return real_is_zero(v);
     }

@@ -101,6 +101,9 @@ alg_expr_node* inv_minver(MatrixGrid& g, int n) {
             const alg_expr_node* m = g[l][j];
             for (int k = 0; k < n; ++k) {
                 if (k == j) continue;
+                // Big exact entries make a column take seconds: Break is
+                // asked for at every entry (the shell keeps it up 300 ms).
+                CASBreakCheck0();
                 grid_set(g, l, k,
                          alg_expression_minus_expression(
                              alg_copy(g[l][k]), alg_expression_times_expression(alg_copy(m), alg_copy(g[j][k]))));

@@ -119,6 +119,9 @@ alg_expr_node* num_elimination(MatrixGrid& g, int n) {
         }
         for (int k = i + 1; k < n; ++k) {
             for (int l = i + 1; l < n; ++l) {
+                // Big entries make a column take seconds: Break is asked
+                // for at every entry (the shell keeps it up 300 ms only).
+                CASBreakCheck0();
                 alg_expr_node* x = num_minus(num_times(alg_copy(g[k][l]), alg_copy(g[i][i])),
                                              num_times(alg_copy(g[k][i]), alg_copy(g[i][l])));
                 if (inverse) x = alg_comden(alg_expand(num_times(x, alg_copy(inverse))));
@@ -151,6 +154,7 @@ alg_expr_node* num_exact_elimination(MatrixGrid& g, int n) {
         }
         for (int k = i + 1; k < n; ++k) {
             for (int l = i + 1; l < n; ++l) {
+                CASBreakCheck0();
                 alg_expr_node* a = alg_numeric_multiply(alg_copy(g[k][l]), alg_copy(g[i][i]));
                 alg_expr_node* b = alg_numeric_multiply(alg_copy(g[k][i]), alg_copy(g[i][l]));
                 alg_expr_node* x = alg_numeric_add(a, alg_numeric_neg(b));

@@ -19,6 +19,7 @@
 #include "cas/kernel/Tags.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/kernel/Variables.h"
+#include "cas/linalg/ApproxType.h"
 #include "cas/linalg/ListOps.h"
 #include "cas/solve/AnswerCheck.h"
 #include "cas/solve/Inequalities.h"
@@ -169,6 +170,93 @@ alg_expr_node* sc_numeric_roots(alg_expr_node* e, const alg_expr_node* x, const 
 }
 
 void sc_add_answer(alg_expr_node* A, alg_expr_node* g) { alg_append(A, g); }
+
+// f on each condition (borrowed): the items of a list of several and the
+// operands of an and (a range -1 < x < a is one).
+template <typename F> void sc_each_condition(const alg_expr_node* conditions, F f) {
+    if (!conditions) return;
+    if (conditions->tag != TAG_LIST && conditions->tag != TAG_AND) {
+        f(conditions);
+        return;
+    }
+    for (int i = 1; i <= conditions->count; ++i) sc_each_condition(alg_operand(conditions, i), f);
+}
+
+bool sc_holds_inequality_in(const alg_expr_node* conditions, const alg_expr_node* x) {
+    bool found = false;
+    sc_each_condition(conditions, [&](const alg_expr_node* c) {
+        found = found || (sc_is_inequality_tag(c->tag) && alg_is_present(x, c));
+    });
+    return found;
+}
+
+// True when the with-operator filters answers by c: x against a bound with
+// a value (x < 3, pi < x). Any other inequality in x (x < a, x + 1 < 3, a
+// range 1 < x < a) it leaves aside.
+bool sc_filtering_condition(const alg_expr_node* c, const alg_expr_node* x) {
+    if (c->count != 2) return false;
+    const alg_expr_node* bound = alg_are_same(c->first, x) ? alg_operand(c, 2)
+                                 : alg_are_same(alg_operand(c, 2), x) ? c->first
+                                                                      : nullptr;
+    return bound && !alg_is_present(x, bound) && !alg_is_eqn_type(bound) &&
+           (alg_is_approx_type(bound) || alg_is_real_infinity(bound)) && !alg_type_is_present(bound, TAG_COMPLEX);
+}
+
+// The inequalities in x of the conditions that the with-operator leaves
+// aside (every one with all), each solved for x as the "and" route solves
+// it (a new list, or null when there is none).
+alg_expr_node* sc_joined_conditions(const alg_expr_node* conditions, const alg_expr_node* x, bool all = false) {
+    alg_expr_node* joined = nullptr;
+    sc_each_condition(conditions, [&](const alg_expr_node* c) {
+        if (!sc_is_inequality_tag(c->tag) || !alg_is_present(x, c) || (!all && sc_filtering_condition(c, x))) return;
+        int unsolved = 0;
+        alg_expr_node* r = alg_solve_top(alg_create_binary(TAG_SOLVE, alg_copy(c), alg_copy(x)), &unsolved);
+        if (r->tag == TAG_SOLVE) r = alg_extract_first(r);
+        if (r->tag == TAG_LIST && r->count == 1) r = alg_extract_first(r);
+        if (r->tag == TAG_ERROR) {
+            alg_delete(r);
+            r = alg_copy(c);
+        }
+        if (!joined) joined = alg_create_tagged(TAG_LIST, 0);
+        alg_append(joined, r);
+    });
+    return joined;
+}
+
+// The answers of A from index first on, each and-joined with every solved
+// condition as the "and" route joins an answer with an inequality: x > 1
+// under x < a is x > 1 and -x + a > 0; what a join makes FALSE goes.
+alg_expr_node* sc_join_answers(alg_expr_node* A, int first, const alg_expr_node* joined, const alg_expr_node* x) {
+    if (!joined || A->count < first) return A;
+    alg_expr_node* kept = alg_create_tagged(TAG_LIST, 0);
+    alg_expr_node* todo = alg_create_tagged(TAG_LIST, 0);
+    for (int index = 1; A->count; ++index) alg_append(index < first ? kept : todo, alg_list_pop(A));
+    alg_delete(A);
+    for (int i = 1; i <= joined->count && todo->count; ++i) {
+        alg_expr_node* next = alg_create_tagged(TAG_LIST, 0);
+        while (todo->count) {
+            alg_expr_node* r;
+            {
+                const int active = solve_command_active();
+                ScopedRestore back([active] { set_solve_command_active(active); });
+                set_solve_command_active(0);
+                r = alg_evaluate(
+                    alg_create_binary_nonnumber(TAG_AND, alg_list_pop(todo), alg_copy(alg_operand(joined, i))));
+            }
+            r = alg_connective_answers(r->tag == TAG_LIST ? r : alg_create_unary(TAG_LIST, r), x);
+            if (r->tag == TAG_LIST)
+                while (r->count) alg_append(next, alg_list_pop(r));
+            else if (!alg_contains_error_number(r, 297))
+                alg_append(next, alg_copy(r));
+            alg_delete(r);
+        }
+        alg_delete(todo);
+        todo = next;
+    }
+    while (todo->count) alg_append(kept, alg_list_pop(todo));
+    alg_delete(todo);
+    return kept;
+}
 
 alg_expr_node* sc_remove_doubles_keep(alg_expr_node* A) {
     const int cleanup = solve_cleanup_active();
@@ -352,12 +440,26 @@ alg_expr_node* alg_solve_main(alg_expr_node* node, int* flag) {
     ScopedRestore dropX([x] { alg_delete(x); });
     alg_expr_node* E = system ? nullptr : alg_equation_to_expression(alg_copy(p));
     ScopedRestore dropE([&E] { alg_delete(E); });
+    alg_expr_node* joined = system ? nullptr : sc_joined_conditions(conditions, x);
+    ScopedRestore dropJoined([&joined] { alg_delete(joined); });
     alg_expr_node* result;
     {
         const int active = solve_conditions_active();
         ScopedRestore back([active] { set_solve_conditions_active(active); });
         set_solve_conditions_active(conditions != nullptr);
+        const int unsolved = *flag;
         result = alg_solve_top(alg_copy(node), flag);
+        // An inequality in x after "|" makes x real, as beside an "and": an
+        // equation whose complex answer is a family (|x| = 1 is e^(c i)) is
+        // solved again for real x, where the condition can cut its points.
+        if (!system && p->tag == TAG_EQUAL && get_complex_result_ok() && !alg_get_variablereal() &&
+            sc_holds_inequality_in(conditions, x) && alg_type_is_present(result, TAG_CONST)) {
+            ScopedRestore real([] { alg_set_variablereal(0); });
+            alg_set_variablereal(1);
+            alg_delete(result);
+            *flag = unsolved;
+            result = alg_solve_top(alg_copy(node), flag);
+        }
     }
     if (result->tag == TAG_SOLVE) {
         alg_expr_node* problem = alg_extract_first(result);
@@ -409,7 +511,9 @@ alg_expr_node* alg_solve_main(alg_expr_node* node, int* flag) {
                 // Two families can give one value inside the range
                 // (cos(2x) = cos(x) has x = 0 from 2*n*pi and from
                 // 2*pi*n/3): it is shown once.
+                const int before = A->count;
                 sc_answer_under_conditions(A, g, conditions, E, x, sc_is_inequality_tag(relation));
+                A = sc_join_answers(A, before + 1, joined, x);
                 if (equation) A = sc_remove_doubles_keep(A);
                 continue;
             }
@@ -436,15 +540,20 @@ alg_expr_node* alg_solve_main(alg_expr_node* node, int* flag) {
             alg_expr_node* e = alg_equation_to_expression(alg_copy(g));
             alg_expr_node* roots = sc_numeric_roots(e, x, E, conditions);
             if (roots->tag == TAG_LIST) {
+                // The root finder filters by the conditions it can judge;
+                // one in a parameter is joined, as with exact roots.
+                const int before = A->count;
                 while (roots->count) alg_append(A, sc_with_relation(alg_list_pop(roots), gRelation));
                 alg_delete(roots);
                 alg_delete(g);
+                A = sc_join_answers(A, before + 1, joined, x);
                 A = sc_remove_doubles_keep(A);
                 if (A->count == 0 && result->count == 0 && pending->count == 0) {
                     alg_expr_node* whole = sc_numeric_roots(alg_copy(E), x, E, conditions);
                     if (whole->tag == TAG_LIST) {
                         while (whole->count) alg_append(A, sc_with_relation(alg_list_pop(whole), gRelation));
                         alg_delete(whole);
+                        A = sc_join_answers(A, 1, joined, x);
                     } else if (sc_is_error(whole, 27)) {
                         alg_delete(whole);
                         alg_append(A, alg_create_binary_nonnumber(TAG_EQUAL, alg_copy(E), alg_zero()));
@@ -473,7 +582,16 @@ alg_expr_node* alg_solve_main(alg_expr_node* node, int* flag) {
             continue;
         }
         if (sc_is_inequality_tag(g->tag)) {
+            // The pieces solved again with decimals met no with-operator:
+            // every inequality in x after "|" is joined, as after "and".
+            // (Complex mode leaves the inequality itself, shown unsolved.)
+            const int before = A->count;
             sc_resolve_inequality(A, g, x, flag);
+            if (conditions && !system && real) {
+                alg_expr_node* every = sc_joined_conditions(conditions, x, true);
+                A = sc_join_answers(A, before + 1, every, x);
+                alg_delete(every);
+            }
             continue;
         }
         if (g->tag == TAG_EQUAL) *flag = 1;

@@ -3,16 +3,20 @@
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/EquationToExpression.h"
 #include "cas/algebra/SignTests.h"
+#include "cas/kernel/Approximation.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/kernel/OwnedNode.h"
 #include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/Tags.h"
 #include "cas/kernel/TreeQueries.h"
+#include "cas/linalg/ListOps.h"
 #include "cas/solve/Degree.h"
+#include "cas/solve/FocalAbsEquations.h"
 #include "cas/solve/Solve.h"
 #include "cas/solve/SolveFlags.h"
 #include "cas/solve/Inequalities.h"
@@ -41,7 +45,116 @@ alg_expr_node* st_normalised_difference(alg_expr_node* p, const alg_expr_node* x
     return e;
 }
 
+// r (an answer of solve_top) is the solve node back or holds an equation
+// not solved for x.
+bool st_left_unsolved(const alg_expr_node* r, const alg_expr_node* x) {
+    if (r->tag == TAG_SOLVE) return true;
+    auto unsolved = [x](const alg_expr_node* g) {
+        return g->tag == TAG_EQUAL && g->count == 2 &&
+               !(alg_are_same(g->first, x) && !alg_is_present(x, alg_operand(g, 2)));
+    };
+    if (r->tag != TAG_LIST) return unsolved(r);
+    for (int i = 1; i <= r->count; ++i)
+        if (unsolved(alg_operand(r, i))) return true;
+    return false;
+}
+
+// An answer with no point: the empty list, or error 18 (no solution).
+bool st_holds_nowhere(const alg_expr_node* r) {
+    return (r->tag == TAG_LIST && r->count == 0) || (r->tag == TAG_ERROR && alg_contains_error_number(r, 18));
+}
+
+// Inside the solver a truth value can be the error of its number (297 is
+// false, 296 true).
+bool st_is_truth(const alg_expr_node* g, uint8_t tag, int code) {
+    return g->tag == tag || (g->tag == TAG_ERROR && alg_contains_error_number(g, code));
+}
+
+// An inequality between real numbers (complex mode leaves 4 > 1 as it is):
+// 1 when it holds, 0 when it fails, -1 for anything else.
+int st_closed_inequality(const alg_expr_node* t) {
+    if (!st_is_inequality(t->tag) || t->count != 2 || alg_type_is_present(t, TAG_SYMBOL)) return -1;
+    OwnedNode d(alg_evaluate(alg_create_binary(
+        TAG_PLUS, alg_copy(t->first), alg_create_binary(TAG_TIMES, alg_minus_one(), alg_copy(alg_operand(t, 2))))));
+    int sign = 0;
+    if (!alg_is_numeric_zero(d.get())) {
+        OwnedNode a(alg_approximate(alg_copy(d.get())));
+        if (a->tag != TAG_INTEGER && a->tag != TAG_RATIONAL && a->tag != TAG_REAL) return -1;
+        sign = alg_is_positive_real(a.get()) ? 1 : alg_is_negative_real(a.get()) ? -1 : 0;
+        if (sign == 0) return -1;
+    }
+    switch (t->tag) {
+    case TAG_LESS: return sign < 0;
+    case TAG_GREATER: return sign > 0;
+    case TAG_LESS_EQUAL: return sign <= 0;
+    default: return sign >= 0;
+    }
+}
+
+// An item "x = v and R" with v free of x is x = v where R holds at v and
+// FALSE where it fails; otherwise the item stays as it is. item consumed.
+alg_expr_node* st_decide_point(alg_expr_node* item, const alg_expr_node* x) {
+    if (item->tag != TAG_AND || item->count != 2) return item;
+    for (int k = 1; k <= 2; ++k) {
+        const alg_expr_node* point = alg_operand(item, k);
+        const alg_expr_node* other = alg_operand(item, 3 - k);
+        if (point->tag != TAG_EQUAL || point->count != 2 || !alg_are_same(point->first, x) ||
+            alg_is_present(x, alg_operand(point, 2)) || !alg_is_present(x, other))
+            continue;
+        // An inequality holds for real x only: x = i meets no x > a.
+        if (st_is_inequality(other->tag)) {
+            OwnedNode v(alg_approximate(alg_copy(alg_operand(point, 2))));
+            if (v->tag == TAG_COMPLEX) {
+                alg_delete(item);
+                return alg_create_error_node(297);
+            }
+        }
+        alg_expr_node* t = alg_evaluate(alg_create_binary_nonnumber(TAG_WITH, alg_copy(other), alg_copy(point)));
+        const int closed = st_closed_inequality(t);
+        const bool holds = closed == 1 || st_is_truth(t, TAG_TRUE, 296);
+        const bool fails = closed == 0 || st_is_truth(t, TAG_FALSE, 297) || alg_contains_error_number(t, 18) ||
+                           alg_contains_error_number(t, 17);
+        alg_delete(t);
+        if (fails) {
+            alg_delete(item);
+            return alg_create_error_node(297);
+        }
+        if (holds) {
+            alg_expr_node* kept = alg_copy(point);
+            alg_delete(item);
+            return kept;
+        }
+    }
+    return item;
+}
+
 } // namespace
+
+alg_expr_node* alg_connective_answers(alg_expr_node* list, const alg_expr_node* x) {
+    alg_expr_node* kept = alg_create_tagged(TAG_LIST, 0);
+    bool every = false;
+    while (list->count) {
+        alg_expr_node* g;
+        {
+            const int active = solve_command_active();
+            ScopedRestore back([active] { set_solve_command_active(active); });
+            set_solve_command_active(0);
+            g = st_decide_point(alg_evaluate(alg_list_pop(list)), x);
+        }
+        const bool holds = st_is_truth(g, TAG_TRUE, 296);
+        every = every || holds;
+        if (holds || st_is_truth(g, TAG_FALSE, 297))
+            alg_delete(g);
+        else
+            alg_append(kept, g);
+    }
+    alg_delete(list);
+    if (every || kept->count == 0) {
+        alg_delete(kept);
+        return alg_create_error_node(every ? 296 : 297);
+    }
+    return kept;
+}
 
 void alg_rset_nequal(alg_expr_node** tree) {
     alg_expr_node* t = *tree;
@@ -86,8 +199,9 @@ alg_expr_node* alg_solve_top(alg_expr_node* node, int* flag) {
         auto part = [&](const alg_expr_node* q, const alg_expr_node* other) {
             const int unsolved = *flag;
             alg_expr_node* r = alg_solve_top(alg_create_binary(TAG_SOLVE, alg_copy(q), alg_copy(x)), flag);
+            // An equation left unsolved is tried for real x too.
             if (realBeside && q->tag == TAG_EQUAL && st_is_inequality(other->tag) && alg_is_present(x, other) &&
-                alg_type_is_present(r, TAG_CONST)) {
+                (alg_type_is_present(r, TAG_CONST) || st_left_unsolved(r, x))) {
                 ScopedRestore back([] { alg_set_variablereal(0); });
                 alg_set_variablereal(1);
                 alg_delete(r);
@@ -98,9 +212,25 @@ alg_expr_node* alg_solve_top(alg_expr_node* node, int* flag) {
         };
         alg_expr_node* a = part(p->first, alg_operand(p, 2));
         alg_expr_node* b = part(alg_operand(p, 2), p->first);
+        OwnedNode unknown(alg_copy(x));
         alg_delete(node);
         if (a->tag == TAG_SOLVE) a = st_unwrap_single(alg_extract_first(a));
         if (b->tag == TAG_SOLVE) b = st_unwrap_single(alg_extract_first(b));
+        // A part that holds nowhere (x^2 = -1) makes an and FALSE and
+        // leaves an or the other part; the connective of an empty answer
+        // list was a wrong argument.
+        const bool noneA = st_holds_nowhere(a), noneB = st_holds_nowhere(b);
+        if (noneA || noneB) {
+            if (connective == TAG_AND || (noneA && noneB)) {
+                alg_delete(a);
+                alg_delete(b);
+                return alg_create_error_node(297);
+            }
+            alg_delete(noneA ? a : b);
+            alg_expr_node* other = noneA ? b : a;
+            if (other->tag == TAG_LIST || other->tag == TAG_ERROR) return other;
+            return alg_create_unary(TAG_LIST, other);
+        }
         alg_expr_node* r;
         {
             const int active = solve_command_active();
@@ -108,7 +238,8 @@ alg_expr_node* alg_solve_top(alg_expr_node* node, int* flag) {
             set_solve_command_active(0);
             r = alg_evaluate(alg_create_binary_nonnumber(connective, a, b));
         }
-        if (r->tag == TAG_LIST || r->tag == TAG_ERROR) return r;
+        if (r->tag == TAG_LIST) return alg_connective_answers(r, unknown.get());
+        if (r->tag == TAG_ERROR) return r;
         return alg_create_unary(TAG_LIST, r);
     }
     if (p->tag == TAG_NOT_EQUAL) {
@@ -136,7 +267,16 @@ alg_expr_node* alg_solve_top(alg_expr_node* node, int* flag) {
     // real mode does: |x - 1| + |x - 2| = 1 is the interval 1 <= x <= 2.
     const int assumed = alg_get_variablereal();
     ScopedRestore back([assumed] { alg_set_variablereal(assumed); });
-    if (get_complex_result_ok() && !assumed && alg_abs_equation_forces_real(e, x)) alg_set_variablereal(1);
+    if (get_complex_result_ok() && !assumed) {
+        if (alg_abs_equation_forces_real(e, x)) {
+            alg_set_variablereal(1);
+        } else if (alg_expr_node* foci = alg_solve_two_foci(e, x)) {
+            // |x - i| + |x + i| = 2: the segment from i to -i, not x = 0.
+            alg_delete(e);
+            alg_delete(node);
+            return alg_evaluate(foci);
+        }
+    }
     alg_expr_node* answer = alg_evaluate(alg_solve(e, x));
     alg_delete(node);
     return answer;

@@ -18,6 +18,7 @@
 #include "OffscreenProgram.h"
 #include "ShellTestSupport.h"
 #include "apps/main/RUNCASModuleWindow.h"
+#include "cas/kernel/Modes.h"
 #include "host/CalculatorController.h"
 #include "host/CalculatorPort.h"
 #include "host/CalculatorScreen.h"
@@ -571,5 +572,50 @@ TEST_F(MainApplication, ACalculationTypedRightAfterEscIsWorkedOut) {
         SetQuandrelRunning(1);
     }
 }
+
+// Break pressed once ends a long determinant or inverse: the exact
+// elimination of a 40 x 40 decimal matrix spends seconds on a column, and
+// the shell keeps a Break up for 300 ms only, so a test once a column missed
+// it and the calculation ran on to its end.
+class MainBreak : public MainApplication {
+protected:
+    void breakPressedOnceEnds(const std::string& line) {
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        tap(KitPoint(30, 80));
+        ASSERT_TRUE(WaitWithEvents([] {
+            return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 1 && ReadMainWindow().found;
+        }));
+        // Decimal, by a tap on the status bar's calculation field.
+        tap(KitPoint(110, 513));
+        ASSERT_TRUE(WaitWithEvents([] {
+            int mode = 0;
+            widgetprobe::Parked([&] { mode = alg_get_calc_mode(); });
+            return host_test::OffscreenProgram::settled() && mode == 1;
+        })) << "the calculation stays Standard";
+        auto enter = [&](const std::string& text) {
+            for (char c : text) {
+                const std::string one(1, c);
+                if (c == '>') ASSERT_NO_FATAL_FAILURE(type(0, "\u21D2"));
+                else ASSERT_NO_FATAL_FAILURE(type(std::toupper(static_cast<unsigned char>(c)), one.c_str()));
+            }
+            const int before = frames();
+            shell.Application()->onKeyDown(Qt::Key_Return, 0, "\r");
+            ASSERT_TRUE(WaitWithEvents([&] { return frames() > before; }));
+        };
+        ASSERT_NO_FATAL_FAILURE(enter("ident(40)*41+listToMat(seq(sin(k),k,1,40))*trn(listToMat(seq(cos(k),k,1,40)))>a"));
+        ASSERT_TRUE(WaitWithEvents(
+            [] { return host_test::OffscreenProgram::settled() && ReadMainWindow().texts.size() == 3; }, 10000));
+        ASSERT_NO_FATAL_FAILURE(enter(line));
+        // Pressed once the elimination is under way.
+        WaitWithEvents([] { return false; }, 1200);
+        shell.Application()->onKeyDown(Qt::Key_Pause, 0, "");
+        Box box;
+        EXPECT_TRUE(WaitWithEvents([&] { return !(box = ReadBox()).text.empty(); }, 5000)) << "the calculation ran on";
+        EXPECT_EQ(box.text, "Break");
+    }
+};
+
+TEST_F(MainBreak, BreakPressedOnceEndsALongDeterminant) { breakPressedOnceEnds("det(a)"); }
+TEST_F(MainBreak, BreakPressedOnceEndsALongInverse) { breakPressedOnceEnds("a^-1"); }
 
 } // namespace main_application_test

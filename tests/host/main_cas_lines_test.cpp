@@ -136,6 +136,15 @@ std::vector<double> Numbers(const std::string& text) {
     return out;
 }
 
+// The numbers of a decimal result line, which writes 1.25E-4 with its own
+// exponent and sign characters.
+std::vector<double> DecimalNumbers(const std::string& text) {
+    std::string plain = text;
+    for (const auto& [mine, ascii] : {std::pair<std::string, std::string>{"\xEE\x03", "E"}, {"\xEC\xEB", "-"}, {"\xEC\xEA", "+"}})
+        for (size_t at; (at = plain.find(mine)) != std::string::npos;) plain.replace(at, mine.size(), ascii);
+    return Numbers(plain);
+}
+
 std::vector<double> Values(const Matrix& m) {
     std::vector<double> out;
     for (const auto& row : m)
@@ -412,6 +421,47 @@ TEST_P(MainCasLines, DecimalsStoredFromFractionsKeepTheirValuesWhenRecalled) {
     EXPECT_EQ(enter("judge(3q=1)"), "TRUE");
 }
 
+// A 40 by 40 matrix of decimals of ten places stored in decimal mode: its
+// determinant and inverse are those of the same decimals worked out inline,
+// and right by the numbers the store line shows. Made exact on recall, the
+// determinant took seconds and the inverse filled the CAS heap. (The
+// inverse itself has more digits than a result line holds: its
+// determinant and a residual are shown instead.)
+TEST_P(MainCasLines, AStoredMatrixOfTenPlaceDecimalsIsInvertedAsTyped) {
+    ASSERT_NO_FATAL_FAILURE(setStatus(3, "Decimal"));
+    const std::string m = "int(10^10`*(ident(40)*41+listToMat(seq(sin(k),k,1,40))*trn(listToMat(seq(cos(k),k,1,40)))))*10^-10`";
+    const std::vector<double> a = DecimalNumbers(enter(m + "⇒a"));
+    const int n = 40;
+    ASSERT_EQ(a.size(), static_cast<size_t>(n * n));
+    // Ten places, as stored.
+    for (double x : a) ASSERT_NEAR(x * 1e10, std::round(x * 1e10), 1e-3 * std::max(1.0, std::fabs(x))) << x;
+    // The determinant by elimination in long double.
+    std::vector<long double> lu(a.begin(), a.end());
+    long double d = 1;
+    for (int c = 0; c < n; ++c) {
+        d *= lu[c * n + c];
+        for (int r = c + 1; r < n; ++r) {
+            const long double f = lu[r * n + c] / lu[c * n + c];
+            for (int k = c; k < n; ++k) lu[r * n + k] -= f * lu[c * n + k];
+        }
+    }
+    const auto one = [](const std::string& line) {
+        const std::vector<double> v = DecimalNumbers(line);
+        EXPECT_EQ(v.size(), 1u) << line;
+        return v.empty() ? 0.0 : v[0];
+    };
+    // Inline, the entries are exact fractions over 10^10 until approx makes
+    // them the decimals stored.
+    const std::string det = enter("det(a)");
+    EXPECT_EQ(det, enter("det(approx(" + m + "))"));
+    EXPECT_NEAR(one(det) / static_cast<double>(d), 1.0, 1e-12) << det;
+    const std::string inverseDet = enter("det(a^-1`)");
+    EXPECT_EQ(inverseDet, enter("det(approx(" + m + ")^-1`)"));
+    EXPECT_NEAR(one(inverseDet) * static_cast<double>(d), 1.0, 1e-12) << inverseDet;
+    const std::string residual = enter("norm(a*a^-1`-ident(40))");
+    EXPECT_LT(std::fabs(one(residual)), 1e-12) << residual;
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, MainCasLines, ::testing::Values(0, 1, 2), [](const ::testing::TestParamInfo<int>& i) {
     return std::string(i.param == 0 ? "Fixed" : i.param == 1 ? "Resizable" : "Landscape");
 });
@@ -655,11 +705,7 @@ protected:
     void expectDecimals(const std::string& typed, const std::vector<double>& want) {
         const std::string got = enter(typed);
         EXPECT_EQ(got.find('/'), std::string::npos) << typed << " shows a fraction in decimal mode: " << got;
-        // The line writes 1.25E-4 with its own exponent and sign characters.
-        std::string plain = got;
-        for (const auto& [mine, ascii] : {std::pair<std::string, std::string>{"\xEE\x03", "E"}, {"\xEC\xEB", "-"}, {"\xEC\xEA", "+"}})
-            for (size_t at; (at = plain.find(mine)) != std::string::npos;) plain.replace(at, mine.size(), ascii);
-        const std::vector<double> numbers = Numbers(plain);
+        const std::vector<double> numbers = DecimalNumbers(got);
         ASSERT_EQ(numbers.size(), want.size()) << typed << ": " << got;
         for (size_t i = 0; i < want.size(); ++i)
             EXPECT_NEAR(numbers[i], want[i], 1e-13 * std::max(1e-300, std::fabs(want[i]))) << typed << ": " << got;

@@ -938,6 +938,50 @@ TEST_F(LimitTest, DifferencesOfPowersWhoseExponentsGrowAlike) {
     });
 }
 
+// Guards towers whose rates meet a logarithm of a sum one scale up:
+// x*ln(x^2+1) - 2x*ln(x) is, with x = e^t, e^t*ln(1 + e^(-2t)) once the
+// leading e^(2t) is split off, and the rest under the logarithm must stay
+// a sum tending to 1 for its series to be found. x^(2x) - (x^2+c)^x is
+// x^(2x)*(1 - (1 + c/x^2)^x) ~ -c*x^(2x)/x; (ln(x^2+1)/ln(x^2))^x is
+// e^(x*ln(1 + 1/(2x^2*ln(x)) + ...)). Values by sympy's limit (and large x
+// numerically).
+TEST_F(LimitTest, TowersWhoseRatesMeetALogarithmOfASum) {
+    ExpectPrinted({
+        {"lim(x^(2*x)-(x^2+1)^x,x," CT_INF ")", "-inf", nullptr, "-inf", nullptr},
+        {"lim((x^2+1)^x-x^(2*x),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {"lim(x^(2*x)-(x^2-1)^x,x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {"lim(x^(2*x)-(x^2+ln(x))^x,x," CT_INF ")", "-inf", nullptr, "-inf", nullptr},
+        {"lim(x^(2*x)-(x^2+1/x)^x,x," CT_INF ")", "-inf", nullptr, "-inf", nullptr},
+        {"lim((ln(x^2+1)/ln(x^2))^x,x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim((ln(x+1)/ln(x))^" ROOT "(x),x," CT_INF ")", "1", nullptr, "1", nullptr},
+        // Already right: the exponent's rate through the quotient's logarithm.
+        {"lim((ln(x+1)/ln(x))^x,x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim((ln(x+1)/ln(x))^(x*ln(x)),x," CT_INF ")", "e^1", nullptr, "2.718281828", nullptr},
+    });
+}
+
+// Guards towers the rates cannot tell apart as they stand, which stayed
+// unevaluated. Towers of one rate in a product are one power of their
+// quotient, which grows in a slower scale: x^(x+1)/(x+2)^x is
+// x*(x/(x+2))^x ~ x/e^2, below x/e. Rates 1 and 4/3 (x^(3/2) beside x^2
+// one scale up) take the unit 1/3 for whole powers of w. (x^(3/x))^k is
+// x^(3k/x). Values by sympy's limit where it finds them and large x
+// numerically (sympy gives +inf for the -inf rows).
+TEST_F(LimitTest, TowersOfOneRateAndFractionalRates) {
+    ExpectPrinted({
+        {"lim(x^(x+3)/(x+3)^x-x,x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {"lim(x^(x+1)/(x+2)^x-" CT_E "^(-1)*x,x," CT_INF ")", "-inf", nullptr, "-inf", nullptr},
+        {"lim(x^(x+1)/(x+1/2)^x-2*x,x," CT_INF ")", "-inf", nullptr, "-inf", nullptr},
+        {"lim(((x^2+2*ln(x))^x-(x^2+2*x)^x)/x^(2*x),x," CT_INF ")", "-e^2+1", nullptr, "-6.389056099", nullptr},
+        {"lim((ln(x^2+1)/ln(x^2))^(x^(3/2)),x," CT_INF ")", "1", nullptr, "1", nullptr},
+        {"lim((x^(3/x))^(x*ln(x)),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {"lim((x^(3/x))^(-x*ln(x)),x," CT_INF ")", "0", nullptr, "0", nullptr},
+        // Under a logarithm: ln(c/w) with c = 1 - x^x/(x+1/2)^x, whose
+        // towers merge again: ln(e^(1/2) - 1) + x*ln(x) - x.
+        {"lim(ln((x+1/2)^x-x^x)-x,x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+    });
+}
+
 // Guards a sum whose partial fractions factor a polynomial in five
 // variables (x and logarithms and powers standing for them) none of whose
 // images at integer points is good: the search walked millions of points,
@@ -979,9 +1023,14 @@ TEST_F(LimitTest, SidesThatDifferAtARealPoint) {
 // inf/inf: e^x/(x*ln(x)^2) became e^x/(2/x + 2ln(x)/x), inf over 0, and one
 // more step gave -e^x*x^2/(2ln(x)) and the limit -inf. A value that the
 // rules then cannot find stays unevaluated: sin(1/ln(x)) is positive for
-// large x, so sin(1/ln(x))*e^x grows to +inf, where -inf came back.
+// large x, so sin(1/ln(x))*e^x grows to +inf, where -inf came back. Sides
+// too large for both limits: x^2*ln(x) over 1/ln(1 + 5/(2x + 1/2)) became
+// (x + 2x*ln(x)) over g' -> 2/5, and one more step gave -inf.
 TEST_F(LimitTest, HospitalStepsOnlyOnIndeterminateQuotients) {
     ExpectPrinted({
+        {"lim(x^2*ln(x)*ln(1+5/(2*x+1/2)),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {"lim(x^2*ln(x)*ln(1+3/(2*x+1/2)),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
+        {"lim((1+5/(2*x+1/2))^(x^2*ln(x)),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
         {"lim(" CT_E "^x/(x*ln(x)^2),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
         {"lim(2^x/(x*ln(x)^2),x," CT_INF ")", "inf", nullptr, "inf", nullptr},
         {"lim(sin(1/ln(x))*" CT_E "^x,x," CT_INF ")", "lim(sin(1/ln(x))*e^x,x,inf)", nullptr,

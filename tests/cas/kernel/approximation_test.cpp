@@ -58,9 +58,8 @@ TEST_F(ApproximationTest, ExactFractionsOfReals) {
     EXPECT_EQ(TextFree(expression_from_real(X("1E700"))), "(err 15)");
 }
 
-// A decimal calculation keeps a recalled matrix of short decimals (at most
-// four significant digits, 1E-4 to 9999) as it is, on the ground that made
-// exact each would be the fraction of its very own value: every one of them.
+// A short decimal (at most four significant digits, 1E-4 to 9999) made
+// exact is the fraction of its very own value: every one of them.
 TEST_F(ApproximationTest, ShortDecimalsAreMadeTheFractionsOfTheirOwnValues) {
     int checked = 0;
     for (int power = -8; power <= 3; ++power) {

@@ -696,6 +696,116 @@ TEST_F(Solve, AbsoluteValuesBesideARealInequality) {
     EXPECT_EQ(Printed("solve(abs(x-" CT_I ")=1,x)", CplxMode, false), "{x=e^(const(1)*i)+i}");
 }
 
+// A condition after "|" answers as the same condition after "and": the
+// with-operator filters answers only by x against a number, and dropped a
+// bound in a parameter (x > 1 | x < a was {x > 1}), a condition it would
+// have to solve first (x + 1 < 3, 2x > 1) and the symbolic end of a range.
+// An inequality after "|" also makes x real: |x| = 1 | x > -5 is answered
+// for real x (the family e^(c i) met the condition, No Solution). Sympy's
+// real solution sets agree; each point substituted back holds.
+TEST_F(Solve, ConditionsAfterTheBarAnswerAsAfterAnd) {
+    ExpectPrinted({
+        {"solve(x>1|x<a,x)", "{x>1 and -x+a>0}", nullptr, "{x>1 and -x+a>0}", nullptr},
+        {"solve(x=2|x<a,x)", "{-x+a>0 and x=2}", nullptr, "{-x+a>0 and x=2}", nullptr},
+        {"solve(x^2=4|x>a,x)", "{-x+a<0 and x=-2,-x+a<0 and x=2}", nullptr, "{-x+a<0 and x=-2,-x+a<0 and x=2}",
+         nullptr},
+        {"solve(x^2=4|-1<x<a,x)", "{-x+a>0 and x=2}", nullptr, "{-x+a>0 and x=2}", nullptr},
+        {"solve(x^2=4|x>a|x>0,x)", "{-x+a<0 and x=2}", nullptr, "{-x+a<0 and x=2}", nullptr},
+        {"solve(x<3|x>a and x>0,x)", "{0<x<3 and -x+a<0}", nullptr, "{0<x<3 and -x+a<0}", nullptr},
+        {"solve(x>1|x+1<3,x)", "{1<x<2}", nullptr, "{1<x<2}", nullptr},
+        // Complex roots meet no inequality (x = i and x > a was kept).
+        {"solve(x^4=1|x>a,x)", "{-x+a<0 and x=-1,-x+a<0 and x=1}", nullptr, "{-x+a<0 and x=-1,-x+a<0 and x=1}",
+         nullptr},
+        // Roots the numeric fallback finds are joined as well.
+        {"solve(abs(x)+abs(x-2)=8|x<a,x)", "{-x+a>0 and x=-3,-x+a>0 and x=5}", nullptr,
+         "{-x+a>0 and x=-3,-x+a>0 and x=5}", nullptr},
+        {"solve(x^2=4|2*x>1,x)", "{x=2}", nullptr, "{x=2}", nullptr},
+        {"solve(abs(x)=1|x>-5,x)", "{x=-1,x=1}", nullptr, "{x=-1,x=1}", nullptr},
+        {"solve(abs(x-1)=1|x>-5,x)", "{x=0,x=2}", nullptr, "{x=0,x=2}", nullptr},
+        {"solve(abs(x)=1|x>0,x)", "{x=1}", nullptr, "{x=1}", nullptr},
+        // A condition on a parameter alone still only simplifies.
+        {"solve(x^2=a|a>0,x)", "{x=-a^(1/2),x=a^(1/2)}", nullptr, "{x=-a^0.5,x=a^0.5}", nullptr},
+    });
+    const char* same[] = {
+        "solve(x>1|x<a,x)", "solve(x=2|x<a,x)", "solve(x^2=4|x>a,x)", "solve(x^2=4|-1<x<a,x)",
+        "solve(x>1|x+1<3,x)", "solve(x^2=4|2*x>1,x)", "solve(abs(x)=1|x>-5,x)", "solve(abs(x-1)=1|x>-5,x)",
+        "solve(abs(x)+abs(x-2)=8|x<a,x)", "solve(x^4=1|x>a,x)",
+    };
+    for (const char* bar : same) {
+        std::string joined = bar;
+        joined.replace(joined.find('|'), 1, " and ");
+        for (const Mode mode : {RealMode, CplxMode})
+            for (const bool decimal : {false, true})
+                EXPECT_EQ(Printed(bar, mode, decimal), Printed(joined, mode, decimal)) << bar << " " << decimal;
+    }
+    EXPECT_EQ(Printed("solve(abs(x-" CT_I ")=1|x>-5,x)", CplxMode, false), "{x=0}");
+    // The pieces of an inequality solved again with decimals are cut too.
+    for (const bool decimal : {false, true}) {
+        EXPECT_EQ(Printed("solve(x^5+x-1>0|x<2,x)", RealMode, decimal), "{0.7548776662<x<2}");
+        EXPECT_EQ(Printed("solve(x^5+x-1>0|x<a,x)", RealMode, decimal), "{x>0.7548776662 and -x+a>0}");
+    }
+}
+
+// |x - p| + |x - q| = r with a focus off the real line holds on an ellipse,
+// on the segment from p to q when r = |p - q| and nowhere below: solving
+// the cases of each absolute value for real x gave only the points on the
+// real line (x = 0 for |x - i| + |x + i| = 2, where every x = c i with
+// |c| <= 1 holds; +-sqrt(3) of the whole ellipse for r = 4). t = const(1)
+// runs over the reals; each family substituted back holds for every t.
+// Beside a real inequality the real points stay the answer.
+TEST_F(Solve, SumsOfTwoDistancesInTheComplexPlane) {
+    const struct {
+        const char* input;
+        const char* exact;
+        const char* decimal;
+    } rows[] = {
+        {"solve(abs(x-" CT_I ")+abs(x+" CT_I ")=2,x)", "{x=-cos(const(1))*i}", "{x=-cos(const(1))*i}"},
+        {"solve(abs(x-" CT_I ")+abs(x+" CT_I ")=4,x)", "{x=-(2*cos(const(1))+3^(1/2)*sin(const(1))*i)*i}",
+         "{x=-(2*cos(const(1))+1.732050808*sin(const(1))*i)*i}"},
+        {"solve(2*abs(x-" CT_I ")+abs(2*x+2*" CT_I ")=8,x)", "{x=-(2*cos(const(1))+3^(1/2)*sin(const(1))*i)*i}",
+         "{x=-(2*cos(const(1))+1.732050808*sin(const(1))*i)*i}"},
+        {"solve(abs(x-1-" CT_I ")+abs(x+1)=3,x)",
+         "{x=(-2/5-i/5)*5^(1/2)*(3*cos(const(1))/2+sin(const(1))*i)+i/2}",
+         "{x=(-0.894427191-0.4472135955*i)*(1.5*cos(const(1))+sin(const(1))*i)+0.5*i}"},
+        {"solve(abs(x-" CT_I ")+abs(x+" CT_I ")=1,x)", "No Solution", "No Solution"},
+        {"solve(abs(x-" CT_I ")+abs(x+" CT_I ")=2|x>-5,x)", "{x=0}", "{x=0}"},
+        {"solve(abs(x-" CT_I ")+abs(x+" CT_I ")=4 and x>-5,x)", "{x=-3^(1/2),x=3^(1/2)}",
+         "{x=-1.732050808,x=1.732050808}"},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(Printed(r.input, CplxMode, false), r.exact) << r.input;
+        EXPECT_EQ(Printed(r.input, CplxMode, true), r.decimal) << r.input;
+        EXPECT_EQ(Printed(r.input, RealMode, false), "error 17") << r.input;
+    }
+    // Two real foci stay with the real route: |x - 1| + |x + 1| = 2 holds
+    // only on the segment of the real line.
+    EXPECT_EQ(Printed("solve(abs(x-1)+abs(x+1)=2,x)", CplxMode, false), "{-1\\xEE\\x12x\\xEE\\x121}");
+}
+
+// The items of a connective's answer stand for their or: a point that the
+// inequality rules out goes rather than stay as FALSE (|x| = 2 and x > 0
+// was {FALSE, x = 2}), complex mode decides 2x > 1 at x = -2, and with no
+// point left the answer is FALSE, as for x > 1 and x < 0; a part that holds
+// nowhere makes an and FALSE and leaves an or the other part.
+TEST_F(Solve, AndAnswersKeepNoFalseItem) {
+    ExpectPrinted({
+        {"solve(abs(x)=2 and x>0,x)", "{x=2}", nullptr, "{x=2}", nullptr},
+        {"solve(abs(x)=2 and x<0,x)", "{x=-2}", nullptr, "{x=-2}", nullptr},
+        {"solve(x^2=4 and 2*x>1,x)", "{x=2}", nullptr, "{x=2}", nullptr},
+        {"solve(x^3=x and x" CT_GE "0,x)", "{x=0,x=1}", nullptr, "{x=0,x=1}", nullptr},
+        {"solve(abs(x)=2 and x>5,x)", "FALSE", nullptr, "FALSE", nullptr},
+        {"solve(x^2=4 and x>0 and x<1,x)", "FALSE", nullptr, "FALSE", nullptr},
+        {"solve(x>1 and x<0,x)", "FALSE", nullptr, "FALSE", nullptr},
+        {"solve(x^2=4 or x=x,x)", "TRUE", nullptr, "TRUE", nullptr},
+        // A part with no point at all (it was error 43, a wrong argument).
+        {"solve(x^2=-1 and x>0,x)", "FALSE", nullptr, "FALSE", nullptr},
+        {"solve(x^2=-1 and x>a,x)", "FALSE", nullptr, "FALSE", nullptr},
+        {"solve(abs(x)+abs(x+2)=1 and x<-8,x)", "FALSE", nullptr, "FALSE", nullptr},
+        {"solve(abs(x)=-1 or x=2,x)", "{x=2}", nullptr, "{x=2}", nullptr},
+        {"solve(x^2<-1 or x>0,x)", "{x>0}", "{x^2<-1 or x>0}", "{x>0}", "{x^2<-1 or x>0}"},
+    });
+}
+
 // A periodic inequality under a range of x lists the members of its
 // families that meet the range, cut to it, in order and joined where they
 // touch (the general intervals were shown and-joined with the range).
