@@ -353,6 +353,17 @@ alg_expr_node* as_signum_of_sum(alg_expr_node* n) {
     return alg_default_signum(n);
 }
 
+// A first-degree polynomial in a symbol with no assumption (x - 1), where
+// symbols are real: it has no sign of its own and no imaginary part, which
+// is all its signum and imaginary part would tell the absolute value.
+bool as_linear_in_free_symbol(const alg_expr_node* x) {
+    if (x->tag != TAG_PLUS || x->count != 2 || !alg_is_plain_polynomial(x)) return false;
+    // The terms by rising degree: the number, then the symbol's term.
+    const alg_expr_node* t = alg_operand(x, 2);
+    const alg_expr_node* v = t->tag == TAG_TIMES ? alg_operand(t, 2) : t;
+    return v->tag == TAG_SYMBOL && alg_symbol_assumptions(v) == 0;
+}
+
 alg_expr_node* as_signum_of_abs(alg_expr_node* n) {
     const alg_expr_node* x = n->first->first;
     if (alg_is_numeric_flag(x)) {
@@ -500,6 +511,7 @@ alg_expr_node* alg_apply_abs(alg_expr_node* n) {
         alg_nodecount(n) <= kComplexPathNodes)
         return as_expand_whole(n);
     if (get_complex_result_ok() && !alg_get_variablereal()) return as_unchanged(n);
+    if (as_linear_in_free_symbol(x)) return as_unchanged(n);
     alg_expr_node* s = alg_apply_unary_tag(TAG_SIGNUM, alg_copy(x));
     const bool positive = alg_is_numeric_one(s) && s->tag == TAG_INTEGER;
     alg_delete(s);

@@ -281,6 +281,21 @@ bool nd_nothing_to_combine(const alg_expr_node* t) {
     return t->count > 0 && !alg_any_operand(t, [](const alg_expr_node* u) { return !u || !nd_is_settled_term(u); });
 }
 
+// A rational number times settled factors (1/2*ln(x + 1)): its common
+// denominator is the number's denominator under the rest, which evaluates
+// back into the term itself, and the sum's own step takes the term apart
+// again anyway.
+bool nd_is_rational_multiple(const alg_expr_node* t) {
+    if (t->tag != TAG_TIMES || t->count < 2 || alg_is_final(t) || t->first->tag != TAG_RATIONAL) return false;
+    for (const alg_link_node* c = t->rest; c; c = c->next)
+        if (!c->operand || !nd_is_settled_factor(c->operand)) return false;
+    return !nd_merges_into_a_power(t);
+}
+
+alg_expr_node* nd_comden_recursive_term(alg_expr_node* t) {
+    return t && nd_is_rational_multiple(t) ? t : alg_comden_recursive(t);
+}
+
 bool nd_is_relation_or_list(const alg_expr_node* t) {
     return t->tag == TAG_LIST || (t->tag >= TAG_EQUAL && t->tag <= TAG_GREATER_EQUAL) || t->tag == TAG_NOT_EQUAL;
 }
@@ -550,7 +565,7 @@ alg_expr_node* alg_comden_recursive(alg_expr_node* t) {
     switch (t->tag) {
     case TAG_TIMES:
     case TAG_PLUS:
-        alg_map1(&t, alg_comden_recursive);
+        alg_map1(&t, t->tag == TAG_PLUS ? nd_comden_recursive_term : alg_comden_recursive);
         if (nd_is_error(t)) return t;
         t = t->tag == TAG_TIMES ? alg_times_top(t) : alg_plus_top(t);
         break;

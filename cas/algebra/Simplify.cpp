@@ -345,6 +345,15 @@ int count_abs(const alg_expr_node* x, bool inside) {
     return n;
 }
 
+// Whether x, what the second factoring gave, is the polynomial in one
+// symbol of rational coefficients it was given (s): irreducible over the
+// rationals, with no content to take out. The light factoring then finds
+// nothing either, and a factoring over the reals gives factors with
+// irrational coefficients, together heavier than the sum.
+bool is_whole_polynomial(const alg_expr_node* x, const alg_expr_node* s) {
+    return rw_is(x, TAG_PLUS) && alg_is_plain_polynomial(x) && alg_are_same(x, s);
+}
+
 alg_expr_node* core_mode(alg_expr_node* x, int mode) { return alg_simplify_core(x, mode); }
 
 } // namespace
@@ -701,14 +710,18 @@ alg_expr_node* alg_simplify_core(alg_expr_node* x, int mode) {
     // 12: the second factoring and the trigonometric search.
     const bool trigFree = !alg_type_is_present3(x, TAG_SIN, TAG_COS, TAG_TAN) &&
                           !alg_type_is_present2(x, TAG_ARCTAN, TAG_ARCTANH);
+    bool wholePolynomial = false;
     if ((mode == 1 || trigFree) && !alg_is_final(x) && !holds_infinity(x)) {
         ExactWork exact(&x);
         x = factor_over_comden(x);
+        wholePolynomial = is_whole_polynomial(x, s);
         if (add_saturated(alg_weighted_nodecount(s), kSecondFactorGrowth) < alg_weighted_nodecount(x)) {
             alg_delete(x);
             x = alg_copy(s);
         }
-        if (!rw_is_atom(x)) {
+        // A polynomial in one symbol has no function for the search to
+        // rewrite, and its candidates are the polynomial itself.
+        if (!rw_is_atom(x) && !(rw_is(x, TAG_PLUS) && alg_is_plain_polynomial(x))) {
             if (x->tag >= TAG_SIN && x->tag <= TAG_ARCTANH) {
                 x = alg_evaluate(x);
                 set_simplify_trig_reevaluate(1);
@@ -752,7 +765,8 @@ alg_expr_node* alg_simplify_core(alg_expr_node* x, int mode) {
     // factorial quotients, the light expansion.
     x = alg_simplify_realize(x);
     x = alg_simplify_rationalize(x);
-    x = alg_simplify_factor(x);
+    wholePolynomial = wholePolynomial && alg_are_same(x, s);
+    if (!wholePolynomial) x = alg_simplify_factor(x);
     x = alg_simplify_power_log(x);
     x = alg_simplify_factorial(x);
     if (!holds_infinity(x)) x = alg_expand_recursive_lite(x, 1);
@@ -780,7 +794,7 @@ alg_expr_node* alg_simplify_core(alg_expr_node* x, int mode) {
     // factorial shift.
     int w = alg_weighted_nodecount(x);
     if (!alg_are_same(x, s)) x = alg_try_to_simplify(x, alg_comden_recursive, &w);
-    if (!holds_infinity(x)) x = alg_try_to_alg_rfactor_rational(x, &w);
+    if (!holds_infinity(x) && !(wholePolynomial && alg_are_same(x, s))) x = alg_try_to_alg_rfactor_rational(x, &w);
     x = alg_try_to_simplify(x, alg_gosper_simplify_factorial, &w);
     // 19: fixed forms dropped; the evaluated form only when clearly smaller.
     x = alg_uninertify_FIXED_noeval(x);

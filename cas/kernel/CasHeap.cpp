@@ -600,7 +600,16 @@ CasHeapMark heap_mark() {
         return mark;
     }
     const CasHeapState& h = g_cas.heap;
-    mark.live.assign(std::begin(h.live), std::end(h.live));
+    mark.bound = h.blockStart != nullptr;
+    // A word never touched since the last clearing holds no bit.
+    for (size_t t = 0; t < std::size(h.liveTouched); ++t) {
+        for (uint64_t touched = h.liveTouched[t]; touched; touched &= touched - 1) {
+            const size_t w = t * 64 + static_cast<size_t>(__builtin_ctzll(touched));
+            if (!h.live[w]) continue;
+            mark.liveWords.push_back(static_cast<uint32_t>(w));
+            mark.live.push_back(h.live[w]);
+        }
+    }
     return mark;
 }
 
@@ -614,12 +623,20 @@ void heap_release_since(const CasHeapMark& mark) {
         return;
     }
     const CasHeapState& h = g_cas.heap;
-    if (!h.blockStart || mark.live.size() != std::size(h.live)) return;
-    for (size_t w = 0; w < std::size(h.live); ++w) {
-        // Freeing clears the bits as it goes, so the word is read once.
-        for (uint64_t bits = h.live[w] & ~mark.live[w]; bits; bits &= bits - 1) {
-            const size_t granule = w * 64 + static_cast<size_t>(__builtin_ctzll(bits));
-            do_free(h.blockStart + granule * 8);
+    if (!h.blockStart || !mark.bound) return;
+    // Both walks rise through the words: a word the mark does not hold had
+    // no bit then. Freeing clears bits and never touches a word, so each
+    // summary and each word is read once.
+    size_t next = 0;
+    for (size_t t = 0; t < std::size(h.liveTouched); ++t) {
+        for (uint64_t touched = h.liveTouched[t]; touched; touched &= touched - 1) {
+            const size_t w = t * 64 + static_cast<size_t>(__builtin_ctzll(touched));
+            while (next < mark.liveWords.size() && mark.liveWords[next] < w) ++next;
+            const uint64_t before = next < mark.liveWords.size() && mark.liveWords[next] == w ? mark.live[next] : 0;
+            for (uint64_t bits = h.live[w] & ~before; bits; bits &= bits - 1) {
+                const size_t granule = w * 64 + static_cast<size_t>(__builtin_ctzll(bits));
+                do_free(h.blockStart + granule * 8);
+            }
         }
     }
 }

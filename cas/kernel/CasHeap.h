@@ -42,7 +42,12 @@ void heap_set_checked(bool on);
 
 // The blocks in use at a moment, kept outside the CAS heap.
 struct CasHeapMark {
-    std::vector<uint64_t> live;   // the live-block map
+    // The live-block map's words that hold a bit, by rising index: a line's
+    // work touches a few of the map's words, and a copy of the whole map cost
+    // more than the small expansions the mark guards.
+    std::vector<uint32_t> liveWords;
+    std::vector<uint64_t> live;
+    bool bound = false;           // taken while a block was bound
     std::vector<void*> checked;   // the checked mode's blocks, sorted
 };
 // The blocks in use now.
