@@ -81,7 +81,9 @@ int DeleteRecordForm(const char* prefix, int n) {
 
 void GraphFunctionName(const char* prefix, int n, unsigned char* out) {
     std::memset(out, 0, 9);
-    std::snprintf(reinterpret_cast<char*>(out), 9, "%s%d", prefix, n);
+    // A record name holds eight characters: a longer one is cut there.
+    if (std::snprintf(reinterpret_cast<char*>(out), 9, "%s%d", prefix, n) > 8)
+        out[8] = 0;
 }
 
 void SetFunctionString(unsigned char* name, int code, int n) {
@@ -89,10 +91,11 @@ void SetFunctionString(unsigned char* name, int code, int n) {
     const RecordFormInfo* f = FindRecordForm(code);
     if (!f)
         return;
-    if (n)
-        std::snprintf(reinterpret_cast<char*>(name), 12, "%s%d", f->prefix, n);
-    else
-        std::snprintf(reinterpret_cast<char*>(name), 12, "%s", f->prefix);
+    // The name's field holds eleven characters: a longer one is cut there.
+    const int length = n ? std::snprintf(reinterpret_cast<char*>(name), 12, "%s%d", f->prefix, n)
+                         : std::snprintf(reinterpret_cast<char*>(name), 12, "%s", f->prefix);
+    if (length > 11)
+        name[11] = 0;
 }
 
 void AddFunctionString(unsigned char* name, int code) {

@@ -16,6 +16,7 @@
 #include "toolkit/kit/KitTextButton.h"
 #include "toolkit/kit/ToolkitHostServices.h"
 #include "toolkit/widgets/KitMessageWindow.h"
+#include "numbers/QDStringFunctions.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ int ProgInputCheck(int mode, const char* folder, const char* name, bool* askLock
         return 0;
     }
     char checked[9] = {};
-    std::strncpy(checked, name, 8);
+    QD_StringByteCopy(checked, name, 8);
     if (const int e = ClibMCSNameChk(checked)) return e;
     return BMCSSearchVariable(folder, checked, nullptr, nullptr, nullptr, nullptr) == 0 ? 24 : 0;
 }

@@ -33,6 +33,7 @@
 #include "runtime/SystemState.h"
 #include "toolkit/kit/KitGlobals.h"
 #include "toolkit/kit/KitMessageQueue.h"
+#include "numbers/QDStringFunctions.h"
 
 namespace {
 
@@ -164,10 +165,10 @@ int bindParameters(const std::string& parameters, int arguments) {
 void SentenceFolderWithVar(const char* folder, const char* name, char* text) {
     text[0] = 0;
     if (folder && folder[0]) {
-        std::strncat(text, folder, 8);
+        QD_StringByteCat(text, folder, 8);
         std::strcat(text, "\\");
     }
-    std::strncat(text, name, 8);
+    QD_StringByteCat(text, name ? name : "", 8);
 }
 
 int SentenceRelToAbsAdrs(const char* folder, const char* name, void* holder, uint32_t offset) {

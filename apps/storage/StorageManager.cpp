@@ -38,6 +38,7 @@
 #include "toolkit/widgets/QDKitString.h"
 #include "toolkit/widgets/QDMainFrame.h"
 #include "toolkit/widgets/QDWindow.h"
+#include "numbers/QDStringFunctions.h"
 
 namespace {
 char gLastFolderPath[265];
@@ -512,7 +513,7 @@ int StorageManager::PopulateFileList(QDFileList* list, const char* folder, int& 
 
 bool IsNotEZetFolder(const char* name) {
     char lower[16] = {};
-    std::strncpy(lower, name ? name : "", sizeof lower - 1);
+    QD_StringByteCopy(lower, name, sizeof lower - 1);
     for (char* p = lower; *p; ++p)
         if (*p >= 'A' && *p <= 'Z') *p = (char)(*p - 'A' + 'a');
     return std::strcmp(lower, "ezet") != 0;

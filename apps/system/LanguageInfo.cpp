@@ -25,8 +25,9 @@ LanguageInfoState& langState() {
 }
 
 void copyField(char* dst, const char* src) {
-    std::strncpy(dst, src, kLangNameBytes - 1);
-    dst[kLangNameBytes - 1] = '\0';
+    // Zero-filled to the field's end: no stale bytes after a shorter name.
+    std::memset(dst, 0, kLangNameBytes);
+    QD_StringByteCopy(dst, src, kLangNameBytes - 1);
 }
 
 } // namespace

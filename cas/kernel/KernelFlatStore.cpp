@@ -15,6 +15,7 @@
 #include "core/storage/ClibList.h"
 #include "core/storage/ClibVariables.h"
 #include "core/storage/MCSVariables.h"
+#include "numbers/QDStringFunctions.h"
 
 namespace {
 
@@ -35,8 +36,8 @@ struct KftNames {
     char folder[9] = {};
     char name[9] = {};
     KftNames(const char* f, const char* n) {
-        if (f) std::strncpy(folder, f, 8);
-        if (n) std::strncpy(name, n, 8);
+        if (f) QD_StringByteCopy(folder, f, 8);
+        if (n) QD_StringByteCopy(name, n, 8);
     }
 };
 
