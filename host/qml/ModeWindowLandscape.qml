@@ -45,8 +45,11 @@ ModeWindowBase {
         id: view
         objectName: "coreView"
         imageRatio: page.zoomFactor
-        width: (coreSize.width > 0 ? coreSize.width : 528) * imageRatio
-        height: (coreSize.height > 0 ? coreSize.height : 320) * imageRatio
+        // Always the sideways size: the first picture can still be the
+        // upright one from before the turn, and a page that took its size
+        // would start narrow, with its tool windows placed beside that.
+        width: Const.DefaultCoreHeight * imageRatio
+        height: Const.DefaultCoreWidth * imageRatio
         onCoreSizeChanged: page.statusBar.setCoreSize(coreSize)
     }
 
