@@ -1,8 +1,7 @@
 #include "cas/calculus/TagFromInternal.h"
 
-#include <algorithm>
-#include <iterator>
-#include <vector>
+#include <array>
+#include <cstdint>
 
 namespace {
 
@@ -185,15 +184,23 @@ const FunctionInternal function_internal_map[] = {
 } // namespace
 
 uint8_t alg_tag_from_internal(unsigned code) {
-    // The map in the order of the codes, made once (a code's first entry
-    // stays first): the parser asks for every command it reads.
-    static const std::vector<FunctionInternal> byCode = [] {
-        std::vector<FunctionInternal> v(std::begin(function_internal_map), std::end(function_internal_map));
-        std::stable_sort(v.begin(), v.end(),
-                         [](const FunctionInternal& a, const FunctionInternal& b) { return a.code < b.code; });
-        return v;
+    // The parser asks for every command it reads: the codes of the map's
+    // range answer from a table made once (a code's first entry wins), any
+    // other code from the map itself.
+    constexpr unsigned kFirst = 0xE000;
+    constexpr unsigned kCount = 0x200;
+    static const std::array<uint8_t, kCount> byCode = [] {
+        std::array<uint8_t, kCount> t{};
+        std::array<bool, kCount> seen{};
+        for (const FunctionInternal& f : function_internal_map) {
+            if (f.code < kFirst || f.code >= kFirst + kCount || seen[f.code - kFirst]) continue;
+            seen[f.code - kFirst] = true;
+            t[f.code - kFirst] = static_cast<uint8_t>(f.tag & 0xFF);
+        }
+        return t;
     }();
-    const auto at = std::lower_bound(byCode.begin(), byCode.end(), code,
-                                     [](const FunctionInternal& f, unsigned c) { return f.code < c; });
-    return at != byCode.end() && at->code == code ? static_cast<uint8_t>(at->tag & 0xFF) : 0;
+    if (code >= kFirst && code < kFirst + kCount) return byCode[code - kFirst];
+    for (const FunctionInternal& f : function_internal_map)
+        if (f.code == code) return static_cast<uint8_t>(f.tag & 0xFF);
+    return 0;
 }

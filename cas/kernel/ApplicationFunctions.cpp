@@ -2,6 +2,7 @@
 // known by name and by 2-byte code, rewritten into finCalc (tag 239) and
 // iFunc (tag 235) nodes with a group and sub-function number.
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -113,18 +114,22 @@ const AppFunction* app_by_name(const char* lower) {
 }
 
 const AppFunction* app_by_code(unsigned code) {
-    // The functions in the order of their codes, made once (a code's first
-    // entry stays first): the parser asks for every command it reads.
-    static const std::vector<const AppFunction*> byCode = [] {
-        std::vector<const AppFunction*> v;
-        for (const AppFunction& f : kAppFunctions) v.push_back(&f);
-        std::stable_sort(v.begin(), v.end(), [](const AppFunction* a, const AppFunction* b) { return a->code < b->code; });
-        return v;
+    // The parser asks for every command it reads: the codes of the table's
+    // range answer from an index made once (a code's first entry wins), any
+    // other code from the table itself.
+    constexpr unsigned kFirst = 0xE000;
+    constexpr unsigned kCount = 0x200;
+    static const std::array<const AppFunction*, kCount> byCode = [] {
+        std::array<const AppFunction*, kCount> t{};
+        for (const AppFunction& f : kAppFunctions)
+            if (f.code >= kFirst && f.code < kFirst + kCount && !t[f.code - kFirst]) t[f.code - kFirst] = &f;
+        return t;
     }();
     const unsigned wanted = code & 0xFFFF;
-    const auto at = std::lower_bound(byCode.begin(), byCode.end(), wanted,
-                                     [](const AppFunction* f, unsigned c) { return f->code < c; });
-    return at != byCode.end() && (*at)->code == wanted ? *at : nullptr;
+    if (wanted >= kFirst && wanted < kFirst + kCount) return byCode[wanted - kFirst];
+    for (const AppFunction& f : kAppFunctions)
+        if (f.code == wanted) return &f;
+    return nullptr;
 }
 
 // The operands of an argument node, taken out of it (the node is freed).

@@ -167,6 +167,7 @@ struct CasFlatState {
     int isIncoming;        // 1 device to native, 0 native to device
     int noBoundWrap;       // set while a conversion reads
     int depth;             // records being read or written, nested
+    unsigned writePolls;   // records written since the write began
 };
 
 // Lexer and parser of one parse; the texts live only during it.

@@ -346,7 +346,12 @@ unsigned char* alg_serialize_rest(const alg_expr_node* node, unsigned char* out,
 
 unsigned char* alg_serialize_expression(alg_expr_node* node, unsigned char* out, unsigned char* end) {
     if (!node) return out;
-    CASBreakCheck0();
+    // A record is quick to write: the break is polled at the first and then
+    // at every 64th, the stack at each.
+    if ((g_cas.flat.writePolls++ & 63) == 0)
+        CASBreakCheck0();
+    else
+        alg_check_stack();
     FlatDepth depth;
     alg_reset_length(node);
     out = alg_serialize_node(node, out, end);
@@ -384,6 +389,7 @@ unsigned char* alg_serialize(alg_expr_node** tree_ref, void* buffer, unsigned si
     auto* out = static_cast<unsigned char*>(buffer);
     unsigned char* end = out + size;
     g_cas.flat.depth = 0;
+    g_cas.flat.writePolls = 0;
     flat_put_word(out, static_cast<uint16_t>(size));
     unsigned char* at = out + 2;
     if (tree_ref) at = alg_serialize_expression(*tree_ref, at, end);

@@ -56,6 +56,35 @@ void ps_after_matrix(alg_expr_node** slot) {
     *slot = alg_create_unary(TAG_MATRIX, n);
 }
 
+// The parse proper, without the matrix step of after_parser; null on a
+// rejected text (the error position and code are set either way).
+alg_expr_node* ps_parse_raw(char* text, int* error_position, int16_t* error_code) {
+    if (text) {
+        str_subst_for_escape(text);
+        str_subst_for_special_sign_char(text);
+    }
+    CasErrorState& e = g_cas.errors;
+    e.parcount = 0;
+    e.errorPos = 0;
+    e.charPos = 0;
+    e.parseErrorno = 0;
+    g_cas.parse.result = nullptr;
+    parser_set_text(text ? text : "");
+    int rejected;
+    {
+        const ParseBuffers buffers;
+        rejected = yyparse();
+    }
+    if (rejected || e.parseErrorno) {
+        alg_delete(g_cas.parse.result);
+        g_cas.parse.result = nullptr;
+        ps_out(error_position, error_code, e.errorPos, 2);
+        return nullptr;
+    }
+    ps_out(error_position, error_code, 0, 0);
+    return g_cas.parse.result;
+}
+
 void ps_escape(alg_expr_node* n) {
     if (!n) return;
     if (n->tag == TAG_STRING) {
@@ -78,13 +107,16 @@ void ps_escape(alg_expr_node* n) {
 alg_expr_node* ps_checked_parse(char* text, int* position, int16_t* code, int lite, bool removeTransforms,
                                 alg_tag_set* tagsOut = nullptr) {
     set_lite_parse_flag(lite);
-    alg_expr_node* t = alg_parse(text, position, code);
+    alg_expr_node* t = ps_parse_raw(text, position, code);
     if (!t) return nullptr;
     // One walk tells which of the steps below can find or change anything:
     // each still walks the tree where its tags occur, and none of them puts
-    // in a tag that a later one looks for.
+    // in a tag that a later one looks for. The matrix step of every parse
+    // comes after it: it only wraps matrices in matrices, which leaves the
+    // tags as they are, and a tree without one needs no walk of its own.
     alg_tag_set tags;
     alg_gather_tags(t, tags);
+    if (tags.has(TAG_MATRIX)) t = get_parser_value();
     const bool errors = tags.has(TAG_ERROR);
     const bool commands = tags.has(PT_TAG_MOVE) || tags.has(PT_TAG_CURSOR) || tags.has(PT_TAG_SELECT);
     // The check reads the tree as error propagation leaves it. Propagation
@@ -163,30 +195,7 @@ alg_expr_node* after_parser(alg_expr_node* node) {
 }
 
 alg_expr_node* alg_parse(char* text, int* error_position, int16_t* error_code) {
-    if (text) {
-        str_subst_for_escape(text);
-        str_subst_for_special_sign_char(text);
-    }
-    CasErrorState& e = g_cas.errors;
-    e.parcount = 0;
-    e.errorPos = 0;
-    e.charPos = 0;
-    e.parseErrorno = 0;
-    g_cas.parse.result = nullptr;
-    parser_set_text(text ? text : "");
-    int rejected;
-    {
-        const ParseBuffers buffers;
-        rejected = yyparse();
-    }
-    if (rejected || e.parseErrorno) {
-        alg_delete(g_cas.parse.result);
-        g_cas.parse.result = nullptr;
-        ps_out(error_position, error_code, e.errorPos, 2);
-        return nullptr;
-    }
-    ps_out(error_position, error_code, 0, 0);
-    return get_parser_value();
+    return ps_parse_raw(text, error_position, error_code) ? get_parser_value() : nullptr;
 }
 
 alg_expr_node* alg_evaluate_parse(char* text, int* error_position, int16_t* error_code) {
