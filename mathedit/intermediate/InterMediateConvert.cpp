@@ -260,11 +260,11 @@ int imvConvertStatement(const char** source, InterMediateOutput* out, int* error
         if (advances)
             previousPattern = currentPattern;
         int e = InterMediate_SyntaxErrCheck(&previous, &current, previousPattern, &currentPattern);
-        if (!e)
+        if (!e && InterMediate_StrErrCheckApplies(&previous, &current))
             e = InterMediate_StrErrCheck(&previous, &current);
-        if (!e)
+        if (!e && IM_InterMediate_PareAndArgCheckApplies(&current))
             e = IM_InterMediate_PareAndArgCheck(&previous, &current, &check, mode);
-        if (!e)
+        if (!e && IM_InterMediate_FuncAndComCheckApplies(&current))
             e = IM_InterMediate_FuncAndComCheck(&current, &check);
         if (e)
             return e;

@@ -19,12 +19,6 @@ constexpr int kImsBrackets = 36;
 constexpr int kImsArgCount = 45;
 constexpr int kImsPath = 109;
 
-bool imsEeTerminator(uchar b) {
-    return (b >= 0x01 && b <= 0x0B) || (b >= 0x0F && b <= 0x50) || (b >= 0x52 && b <= 0x56) || b == 0x79 ||
-           b == 0x7A || b == 0x7D || b == 0x7E || (b >= 0x80 && b <= 0x84) || (b >= 0x89 && b <= 0x8C) ||
-           b == 0x92 || (b >= 0xA2 && b <= 0xA5);
-}
-
 const InterMediateWord* imsEntry(const ConvertBlock& b) {
     if (b.tableSlot >= 0 && b.tableSlot < INTERMEDIATE_WORD_COUNT)
         return &InterMediate_list[static_cast<size_t>(b.tableSlot)];
@@ -85,21 +79,6 @@ void InterMediate_ClearCheckState(ConvertCheckState* state) {
     state->functionBracketDepth[0] = 0;
     state->commaCount[0] = 0;
     std::memset(state->argumentCounts[0], 0, sizeof state->argumentCounts[0]);
-}
-
-bool InterMediate_TermCheck_core(const char* character, int mode) {
-    const auto* p = reinterpret_cast<const uchar*>(character);
-    const uchar c = p[0];
-    if (c < 0x2E || c == '/' || (c >= 0x3A && c <= 0x40) || c == '[' || c == ']' || c == '`' ||
-        (c >= '{' && c <= 0x7F) || c == 0xFF)
-        return true;
-    if (c == '.' || c == '\\' || c == '^')
-        return mode == 0;
-    if (c == 0xEC || c == 0xED)
-        return p[1] >= 0xA1 && p[1] <= 0xBA;
-    if (c == 0xEE)
-        return imsEeTerminator(p[1]);
-    return false;
 }
 
 bool InterMediate_TermCheck(const char* character) { return InterMediate_TermCheck_core(character, 0); }
