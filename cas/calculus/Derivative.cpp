@@ -191,8 +191,10 @@ void d_each_operand(alg_expr_node* n, const alg_expr_node* x, DerivativeFn d) {
 // differentiated; vanishing terms are dropped at once.
 alg_expr_node* d_product_rule(alg_expr_node* p, const alg_expr_node* x, DerivativeFn d) {
     alg_expr_node* sum = alg_create_tagged(TAG_PLUS, 0);
-    for (int i = 1; i <= p->count; ++i) {
-        alg_expr_node* term = alg_copy(p);
+    const int factors = p->count;
+    for (int i = 1; i <= factors; ++i) {
+        // The last term takes the product itself, which no later term needs.
+        alg_expr_node* term = i == factors ? p : alg_copy(p);
         alg_link_node* cell = nullptr;
         alg_expr_node** slot = &term->first;
         for (int k = 2; k <= i; ++k) {
@@ -234,7 +236,7 @@ alg_expr_node* d_product_rule(alg_expr_node* p, const alg_expr_node* x, Derivati
         if (d_is_exact_zero(term)) alg_delete(term);
         else alg_prepend(sum, term);
     }
-    alg_delete(p);
+    if (factors == 0) alg_delete(p);
     return alg_safe_plus_top(sum);
 }
 
