@@ -271,6 +271,12 @@
 // beforehand in 17 of 30 starts instead of 16). Large blocks from the heap
 // at the start (glibc's mmap threshold 16 MB, trim threshold 64 MB): 3,027
 // page faults to the frame instead of 3,044, the blocks are touched once.
+// The calculator thread's 6.6 M instructions to its first screen (counted
+// with callgrind): a first start's language box 2.4 M (the resizable
+// keypad it makes 1.8 M), the frame's images 3.6 M, of which one copy of
+// the LCD's image (675 KB, copied on write: it was shared when drawn)
+// 0.68 M; that copy is what the rows' detaches in the profile stand for,
+// so taking the rows from one detach saves only 0.06 M.
 // The libraries' relocation (LD_DEBUG=statistics) is mostly Qt's: 10,697
 // symbol relocations before main against the yardstick's 10,177 (the
 // program's own entries 2,404, and 875 calls bound at first use), 2.5 to
