@@ -11,6 +11,7 @@
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/NumberTower.h"
 #include "cas/kernel/Tags.h"
+#include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/MatrixAccess.h"
 #include "cas/linalg/MatrixGrid.h"
 
@@ -176,10 +177,16 @@ alg_expr_node* mo_small_product_in_place(alg_expr_node* a, alg_expr_node* b, int
 
 } // namespace
 
-alg_expr_node* alg_mat_times_small_integers(alg_expr_node* a, alg_expr_node* b) {
+alg_expr_node* alg_mat_times_small_integers(alg_expr_node* product) {
+    if (!product || product->tag != TAG_TIMES || product->count != 2 || !product->rest) return nullptr;
+    alg_expr_node* a = product->first;
+    alg_expr_node* b = product->rest->operand;
+    if (!a || !b || a->tag != TAG_MATRIX || b->tag != TAG_MATRIX) return nullptr;
     const int inner = alg_mat_cols(a);
     if (inner == 0 || inner != alg_mat_rows(b)) return nullptr;
-    return mo_small_product_in_place(a, b, alg_mat_rows(a), inner, alg_mat_cols(b));
+    alg_expr_node* r = mo_small_product_in_place(a, b, alg_mat_rows(a), inner, alg_mat_cols(b));
+    if (r) alg_split_first_second(product, &a, &b);  // the shell only: a and b are spent
+    return r;
 }
 
 alg_expr_node* alg_mat_times_mat(const alg_expr_node* a, const alg_expr_node* b) {

@@ -11,7 +11,7 @@ struct alg_expr_node;
 // Matrix product a*b, both borrowed; the column count of a must equal the
 // row count of b (the caller checks).
 alg_expr_node* alg_mat_times_mat(const alg_expr_node* a, const alg_expr_node* b);
-// The product a*b of two small matrices of small integers, both consumed
-// (the answer is built in the nodes of either); null, with both untouched,
-// when they are not such matrices or their shapes do not fit.
-alg_expr_node* alg_mat_times_small_integers(alg_expr_node* a, alg_expr_node* b);
+// A product node of two small matrices of small integers worked out, the
+// node consumed (the answer is built in the nodes of one of them); null,
+// with the node untouched, for any other product.
+alg_expr_node* alg_mat_times_small_integers(alg_expr_node* product);
