@@ -291,6 +291,9 @@ struct OfSurvey {
     // A negative number (an integer with its sign set, a real below 0, or a
     // fraction the survey cannot read as one over integers).
     bool negative = false;
+    // No node fails the structural not-complex test on its own (taken with
+    // the signs; an error leaf is in the tags).
+    bool realShape = true;
     bool has(uint8_t t) const { return irregular || tags.has(t); }
     // The tree holds a node the sign pass rewrites: without one it leaves
     // every node as it is and brings in no unary minus, so no power with a
@@ -303,6 +306,17 @@ struct OfSurvey {
                has(TAG_RESULT_WRAPPER) || has(TAG_FIXED_PRODUCT);
     }
 };
+
+// The structural not-complex test of one node, with the common passes
+// (sums, products, integer powers) decided here. The node test reads a
+// power's two operands, which a tree the walk finds irregular may lack.
+bool of_node_surely_not_complex(const alg_expr_node* t) {
+    if (t->tag == TAG_PLUS || t->tag == TAG_TIMES) return true;
+    if (t->tag != TAG_POWER) return alg_node_surely_not_complex(t);
+    if (t->count != 2) return false;
+    if (!t->first || !t->rest || !t->rest->operand) return true;
+    return t->rest->operand->tag == TAG_INTEGER || alg_node_surely_not_complex(t);
+}
 
 // Signs: also look for negative numbers (for the passes after the sort; the
 // survey before it leaves the flag unset).
@@ -320,8 +334,11 @@ void of_survey_walk(const alg_expr_node* t, OfSurvey& s) {
         }
         return;
     }
-    // The sign of a fraction is read from its numerator as an integer.
-    if (Signs && t->tag == TAG_RATIONAL && (!t->first || t->first->tag != TAG_INTEGER)) s.negative = true;
+    if (Signs) {
+        // The sign of a fraction is read from its numerator as an integer.
+        if (t->tag == TAG_RATIONAL && (!t->first || t->first->tag != TAG_INTEGER)) s.negative = true;
+        if (s.realShape && !of_node_surely_not_complex(t)) s.realShape = false;
+    }
     alg_check_stack();
     const bool flattens = t->tag == TAG_PLUS || t->tag == TAG_TIMES;
     const bool constant = t->tag == TAG_E || t->tag == TAG_PI;
@@ -381,8 +398,11 @@ bool of_remove_complex_idle(const alg_expr_node* t, const OfSurvey& s, bool* uns
     *unsettled = false;
     if (s.has(TAG_COMPLEX) || s.has(TAG_INFINITY) || s.nested || s.irregular) return false;
     if (get_complex_result_ok() || t->tag == TAG_ERROR) return get_complex_result_ok();
-    *unsettled = !alg_output_surely_not_complex(t);
-    return !*unsettled;
+    // The survey took the structural test node by node (the tree is regular
+    // here, so it met every node the test walks).
+    const bool surely = alg_get_angle_mode() == 1 && s.realShape && !s.tags.has(TAG_ERROR);
+    *unsettled = !surely;
+    return surely;
 }
 
 } // namespace
