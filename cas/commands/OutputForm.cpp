@@ -15,6 +15,7 @@
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/BcdElementary.h"
 #include "cas/kernel/BcdReals.h"
+#include "cas/kernel/BigInt.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
@@ -287,16 +288,57 @@ struct OfSurvey {
     // A null operand or an operand count that is not the chain's length:
     // every pass runs, as the passes treat such nodes in their own ways.
     bool irregular = false;
+    // A negative number (an integer with its sign set, a real below 0, or a
+    // fraction the survey cannot read as one over integers).
+    bool negative = false;
+    // No node fails the structural not-complex test on its own (taken with
+    // the signs; an error leaf is in the tags).
+    bool realShape = true;
     bool has(uint8_t t) const { return irregular || tags.has(t); }
+    // The tree holds a node the sign pass rewrites: without one it leaves
+    // every node as it is and brings in no unary minus, so no power with a
+    // negated exponent can arise for the division pass either.
+    bool signs() const {
+        return negative || has(TAG_UNARY_MINUS) || has(TAG_COMPLEX) || has(TAG_INFINITY);
+    }
     bool hasWrapper() const {
         return has(TAG_INERT) || has(TAG_HELD) || has(TAG_PROTECT) || has(TAG_UNPROTECT) ||
                has(TAG_RESULT_WRAPPER) || has(TAG_FIXED_PRODUCT);
     }
 };
 
+// The structural not-complex test of one node, with the common passes
+// (sums, products, integer powers) decided here. The node test reads a
+// power's two operands, which a tree the walk finds irregular may lack.
+bool of_node_surely_not_complex(const alg_expr_node* t) {
+    if (t->tag == TAG_PLUS || t->tag == TAG_TIMES) return true;
+    if (t->tag != TAG_POWER) return alg_node_surely_not_complex(t);
+    if (t->count != 2) return false;
+    if (!t->first || !t->rest || !t->rest->operand) return true;
+    return t->rest->operand->tag == TAG_INTEGER || alg_node_surely_not_complex(t);
+}
+
+// Signs: also look for negative numbers (for the passes after the sort; the
+// survey before it leaves the flag unset).
+template <bool Signs>
 void of_survey_walk(const alg_expr_node* t, OfSurvey& s) {
     s.tags.add(t->tag);
-    if (alg_is_leaf(t)) return;
+    if (alg_is_leaf(t)) {
+        if (!Signs) return;
+        if (t->tag == TAG_INTEGER) {
+            const ip_integer* x = alg_integer_of(t);
+            if (!x) s.irregular = true;
+            else if (ip_is_negative(x)) s.negative = true;
+        } else if (t->tag == TAG_REAL && real_is_less(alg_real_of(t), real_zero)) {
+            s.negative = true;
+        }
+        return;
+    }
+    if (Signs) {
+        // The sign of a fraction is read from its numerator as an integer.
+        if (t->tag == TAG_RATIONAL && (!t->first || t->first->tag != TAG_INTEGER)) s.negative = true;
+        if (s.realShape && !of_node_surely_not_complex(t)) s.realShape = false;
+    }
     alg_check_stack();
     const bool flattens = t->tag == TAG_PLUS || t->tag == TAG_TIMES;
     const bool constant = t->tag == TAG_E || t->tag == TAG_PI;
@@ -314,18 +356,20 @@ void of_survey_walk(const alg_expr_node* t, OfSurvey& s) {
             const obcd r = alg_real_of(op);
             const bool named = std::memcmp(&r, &real_E, sizeof r) == 0 || std::memcmp(&r, &real_Pi, sizeof r) == 0;
             if (!named && of_rounds_to_unit(r)) s.tags.add(TAG_REAL);
+            if (Signs && !named && real_is_less(r, real_zero)) s.negative = true;
             return;
         }
-        of_survey_walk(op, s);
+        of_survey_walk<Signs>(op, s);
     };
     visit(t->first);
     for (const alg_link_node* c = t->rest; c; c = c->next) visit(c->operand);
     if (seen != t->count) s.irregular = true;
 }
 
+template <bool Signs = true>
 OfSurvey of_survey(const alg_expr_node* t) {
     OfSurvey s;
-    of_survey_walk(t, s);
+    of_survey_walk<Signs>(t, s);
     return s;
 }
 
@@ -354,8 +398,11 @@ bool of_remove_complex_idle(const alg_expr_node* t, const OfSurvey& s, bool* uns
     *unsettled = false;
     if (s.has(TAG_COMPLEX) || s.has(TAG_INFINITY) || s.nested || s.irregular) return false;
     if (get_complex_result_ok() || t->tag == TAG_ERROR) return get_complex_result_ok();
-    *unsettled = !alg_output_surely_not_complex(t);
-    return !*unsettled;
+    // The survey took the structural test node by node (the tree is regular
+    // here, so it met every node the test walks).
+    const bool surely = alg_get_angle_mode() == 1 && s.realShape && !s.tags.has(TAG_ERROR);
+    *unsettled = !surely;
+    return surely;
 }
 
 } // namespace
@@ -373,7 +420,7 @@ alg_expr_node* alg_clean_for_output(alg_expr_node* t, int sort) {
     // sign, division and fraction passes bring in only unary minuses,
     // products, divisions, fractions, integers and infinities from
     // infinities.
-    OfSurvey s = of_survey(t);
+    OfSurvey s = of_survey<false>(t);
     if (s.has(TAG_REAL)) t = alg_clean_fuzzy_one(t);
     if (s.has(TAG_RATIONAL) && alg_output_guard(t)) t = alg_merge_rational_power(t);
     if (t->tag >= TAG_RATIONAL && s.has(TAG_AND)) t = alg_make_pretty_AND(t);
@@ -396,12 +443,17 @@ alg_expr_node* alg_clean_for_output(alg_expr_node* t, int sort) {
         t = of_remove_complex(t, unsettled ? OfComplexKnown::Unsettled : OfComplexKnown::Nothing);
         s = of_survey(t);
     }
-    t = insert_unary_minuses(t);
+    // The survey still describes the tree here: every pass since the last
+    // one ran only on trees with a complex number, which counts as signed.
+    const bool signs = s.signs();
+    if (signs) t = insert_unary_minuses(t);
+    // Powers change only for a negated exponent or a base e.
+    const bool powers = s.has(TAG_POWER) && (signs || s.has(TAG_E));
     if (get_lite_deparse_flag()) {
         t = alg_assistant_insert_divides(t);
-        if (s.has(TAG_POWER)) t = alg_insert_divides(t);
+        if (powers) t = alg_insert_divides(t);
     } else {
-        if (s.has(TAG_POWER)) t = alg_insert_divides(t);
+        if (powers) t = alg_insert_divides(t);
         t = alg_clean_divides(t);
     }
     if (s.has(TAG_E)) t = alg_clean_E_non_power(t);

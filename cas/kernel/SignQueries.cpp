@@ -435,6 +435,16 @@ int sgn_negative_base_power(const alg_expr_node* x) {
 // computes for a sum or product, its dearest step.
 bool sgn_surely_not_complex(const alg_expr_node* e) {
     if (!e) return true;
+    if (!alg_node_surely_not_complex(e)) return false;
+    if (e->tag <= TAG_STRING || e->count == 0) return true;
+    alg_check_stack();
+    return !alg_any_operand(e, [](const alg_expr_node* op) { return !sgn_surely_not_complex(op); });
+}
+
+} // namespace
+
+bool alg_node_surely_not_complex(const alg_expr_node* e) {
+    if (!e) return true;
     if (e->tag == TAG_ERROR) return false;
     if (e->tag <= TAG_STRING || e->count == 0) return true;
     switch (e->tag) {
@@ -452,25 +462,16 @@ bool sgn_surely_not_complex(const alg_expr_node* e) {
         if (e->count != 2) return false;
         // An integer power of a base that is not complex is not either,
         // whatever the base's sign: its operands decide.
-        if (e->rest->operand->tag == TAG_INTEGER) break;
+        if (e->rest->operand->tag == TAG_INTEGER) return true;
         const alg_expr_node* base = e->first;
-        if (base->tag == TAG_SYMBOL) {
-            if (alg_symbol_assumptions(base) & ALG_ASSUME_NEGATIVE) return false;
-        } else if (sgn_is_real_number(base)) {
-            if (alg_numeric_sign(base) < 0) return false;
-        } else if (base->tag != TAG_PI && base->tag != TAG_E) {
-            return false;
-        }
-        break;
+        if (base->tag == TAG_SYMBOL) return !(alg_symbol_assumptions(base) & ALG_ASSUME_NEGATIVE);
+        if (sgn_is_real_number(base)) return alg_numeric_sign(base) >= 0;
+        return base->tag == TAG_PI || base->tag == TAG_E;
     }
     default:
-        break;
+        return true;
     }
-    alg_check_stack();
-    return !alg_any_operand(e, [](const alg_expr_node* op) { return !sgn_surely_not_complex(op); });
 }
-
-} // namespace
 
 namespace {
 

@@ -107,6 +107,10 @@ int alg_is_explicitly_complex_output(const alg_expr_node* e);
 // complex by structure alone (radians, no function or power that could turn
 // complex); false says nothing.
 bool alg_output_surely_not_complex(const alg_expr_node* e);
+// The part of that structural test that e itself decides, its operands
+// aside: false for an error, a complex number, a function that can leave
+// the reals or a power that can.
+bool alg_node_surely_not_complex(const alg_expr_node* e);
 // alg_is_explicitly_complex_output(e) for an e that alg_output_surely_not_complex
 // has just left unsettled. *operands_real is set when the answer 0 came from
 // every operand of e found not explicitly complex in radians, which then
