@@ -240,6 +240,52 @@
 // first texts (97 loaded with hinting, 3.4 M), the loader's components
 // (7.8 M), the calculator's first screen (6.8 M) and the page faults
 // above; the font configuration (28 M) both pay.
+// Timed step by step again (stamps with each thread's processor time and
+// page faults, fifteen starts on eight cores, load 20 to 46), the desktop
+// thread's own processor time from main to the frame is about 17.7 ms:
+// the application object 3.0 (Qt's platform set-up, as the yardstick's),
+// the engine and the rest of the start up to the application object 3.1
+// (380 page faults; the LCD's and keypad's first images, filled white,
+// are 230 pages of them, which the calculator's first screen would touch
+// anyway), the application object and its set-up 1.3, a first start's
+// new document 1.2 (270 faults), the page's creation 5.3 (225 faults) and
+// the loop to the frame 2.5 (two frames, 1.5 and 0.5). On eight cores the
+// longest path is the engine's loader thread: done 3 to 5 ms after the
+// shipped fonts (medians of 15 starts, load 20 to 40), it was first
+// served a module's set-up 12 to 17 ms after the start began it, and at
+// load 42 it ran 6.3 ms of its 20 and waited 3.5 for a core. The calculator's
+// first screen is done well before the page is made (its thread 1 ms of
+// processor time to it): it is on no path to the frame. Starts at load 40
+// and more show gaps of 5 to 6 ms without processor time on the desktop
+// thread in a quarter of them: it stood preempted (14 ms a start waiting
+// for a core at that load), not at a timer.
+// Tried and left out: handing the calculator's first screen, queued
+// behind the page's first frame, to the page before that frame (the
+// resizable page draws a frame without the screen, then one with it):
+// the fixed and landscape pages' first frames came out the same, but the
+// resizable page hides its screen view when the window's first geometry
+// reports its size, after the hand-over, so the frame then counted showed
+// no screen. Waiting for the font thread (serving the loader) so that the
+// desktop thread's engine of the default font is always made while the
+// pages load: the loader was done first in most starts (the engine made
+// beforehand in 17 of 30 starts instead of 16). Large blocks from the heap
+// at the start (glibc's mmap threshold 16 MB, trim threshold 64 MB): 3,027
+// page faults to the frame instead of 3,044, the blocks are touched once.
+// The calculator thread's 6.6 M instructions to its first screen (counted
+// with callgrind): a first start's language box 2.4 M (the resizable
+// keypad it makes 1.8 M), the frame's images 3.6 M, of which one copy of
+// the LCD's image (675 KB, copied on write: it was shared when drawn)
+// 0.68 M; that copy is what the rows' detaches in the profile stand for,
+// so taking the rows from one detach saves only 0.06 M.
+// The libraries' relocation (LD_DEBUG=statistics) is mostly Qt's: 10,697
+// symbol relocations before main against the yardstick's 10,177 (the
+// program's own entries 2,404, and 875 calls bound at first use), 2.5 to
+// 3.5 M cycles in the loader against 1.8 to 3.4 M.
+// This benchmark on the build of these notes, load 37 to 44: on eight
+// cores ratio 1.28, 1.35, 1.31 (round_ratio 1.30, 1.36, 1.26; program_ms
+// 50.4, 49.4, 50.4, the yardstick's 39.4, 36.5, 38.3); on two 1.37, 1.28,
+// 1.30 (round_ratio 1.35, 1.35, 1.44; program_ms 51.1, 48.4, 48.7, the
+// yardstick's 37.3, 37.7, 37.5); program_cpu_ms 30 to 40 against 20.
 #include <benchmark/benchmark.h>
 
 #include <QDir>

@@ -263,6 +263,8 @@ alg_expr_node* alg_binary_apply_to_mat(alg_expr_node* node, int /*tag*/) {
     if (!node || node->count != 2) return node;
     const uint8_t t = node->tag;
     alg_expr_node *a, *b;
+    // Matrices of small integers hold no polar angle to convert.
+    if (alg_expr_node* r = alg_mat_times_small_integers(node)) return r;
     alg_split_first_second(node, &a, &b);
     a = ew_polar_to_rect(a);
     b = ew_polar_to_rect(b);

@@ -544,6 +544,32 @@ bool alg_comden_keeps_quotient(const alg_expr_node* t) {
         const alg_expr_node* f = t->first;
         return alg_coprime_over_integers(f->tag == TAG_POWER && f->first == base ? t->rest->operand : f, base);
     }
+    // A few factors go to the test as a product borrowed on the stack: it
+    // only reads them, and a copy would cost more than the test.
+    constexpr int kBorrowedFactors = 8;
+    if (t->count <= kBorrowedFactors) {
+        alg_link_node links[kBorrowedFactors];
+        alg_expr_node others{TAG_TIMES, 0, 0, nullptr, nullptr};
+        alg_link_node** tail = &others.rest;
+        int used = 0;
+        const alg_expr_node* f = t->first;
+        for (const alg_link_node* c = t->rest;; c = c->next) {
+            if (!(f->tag == TAG_POWER && f->first == base)) {
+                if (others.count == 0) {
+                    others.first = const_cast<alg_expr_node*>(f);
+                } else {
+                    links[used] = {const_cast<alg_expr_node*>(f), nullptr};
+                    *tail = &links[used];
+                    tail = &links[used].next;
+                    ++used;
+                }
+                ++others.count;
+            }
+            if (!c) break;
+            f = c->operand;
+        }
+        return alg_coprime_over_integers(&others, base);
+    }
     alg_expr_node* n = alg_create_tagged(TAG_TIMES, 0);
     for (int i = 1; i <= t->count; ++i) {
         const alg_expr_node* f = alg_operand(t, i);

@@ -30,6 +30,7 @@
 #include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/IntegerFactor.h"
 #include "cas/linalg/ListOps.h"
+#include "cas/linalg/MatrixOps.h"
 #include "cas/linalg/NumericMod.h"
 
 namespace {
@@ -572,6 +573,9 @@ alg_expr_node* prod_conjugates(alg_expr_node* n) {
 alg_expr_node* alg_times_top(alg_expr_node* n) {
     CASBreakCheck0();
     if (!n || n->tag != TAG_TIMES) return n;
+    // Two matrices of small integers: none of the steps below but the
+    // product of containers applies to them, and that comes to this.
+    if (alg_expr_node* r = alg_mat_times_small_integers(n)) return r;
     // A product worked out inside a step of an outer product (a merged root
     // of numbers is one) starts its own flag afresh; it must not clear a
     // rerun the outer product has already asked for, or the outer product

@@ -191,8 +191,10 @@ void d_each_operand(alg_expr_node* n, const alg_expr_node* x, DerivativeFn d) {
 // differentiated; vanishing terms are dropped at once.
 alg_expr_node* d_product_rule(alg_expr_node* p, const alg_expr_node* x, DerivativeFn d) {
     alg_expr_node* sum = alg_create_tagged(TAG_PLUS, 0);
-    for (int i = 1; i <= p->count; ++i) {
-        alg_expr_node* term = alg_copy(p);
+    const int factors = p->count;
+    for (int i = 1; i <= factors; ++i) {
+        // The last term takes the product itself, which no later term needs.
+        alg_expr_node* term = i == factors ? p : alg_copy(p);
         alg_link_node* cell = nullptr;
         alg_expr_node** slot = &term->first;
         for (int k = 2; k <= i; ++k) {
@@ -234,7 +236,7 @@ alg_expr_node* d_product_rule(alg_expr_node* p, const alg_expr_node* x, Derivati
         if (d_is_exact_zero(term)) alg_delete(term);
         else alg_prepend(sum, term);
     }
-    alg_delete(p);
+    if (factors == 0) alg_delete(p);
     return alg_safe_plus_top(sum);
 }
 
@@ -257,6 +259,25 @@ alg_expr_node* d_power_rule(alg_expr_node* p, const alg_expr_node* x, Derivative
     alg_expr_node* lowered = d_lowered_power(p);
     alg_expr_node* second = d_times_chain(d_times_chain(lowered, du), v);
     return alg_expression_plus_expression(first, second);
+}
+
+// -sin(u) for cos(u). As in d_times_chain, the product rules keep -1 and
+// a sine apart from it as they are, -1 first, in a node made afresh.
+alg_expr_node* d_cos(alg_expr_node* f) {
+    f->tag = TAG_SIN;
+    const bool apart = d_apart_from_integer(f);
+    f->tag = TAG_COS;
+    if (!apart) return alg_d_cos(f);
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+    alg_expr_node* full = alg_d_cos(alg_copy(f));
+#endif
+    f->tag = TAG_SIN;
+    alg_expr_node* r = alg_compute_numeric_flag(alg_create_binary_nonnumber(TAG_TIMES, alg_minus_one(), f));
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+    return d_checked(r, full, "-sin");
+#else
+    return r;
+#endif
 }
 
 } // namespace
@@ -341,7 +362,7 @@ alg_expr_node* alg_derivative_unary_function(alg_expr_node* f, const alg_expr_no
 alg_expr_node* alg_derivative_wrt_first(alg_expr_node* f, const alg_expr_node* x) {
     switch (f->tag) {
     case TAG_SIN: return alg_d_sin(f);
-    case TAG_COS: return alg_d_cos(f);
+    case TAG_COS: return d_cos(f);
     case TAG_TAN: return alg_d_tan(f);
     case TAG_LN: return alg_d_ln(f);
     case TAG_LOG: return alg_d_log(f);

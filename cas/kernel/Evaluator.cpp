@@ -96,6 +96,41 @@ inline alg_expr_node* eval_node(alg_expr_node* n, bool poll) {
     return eval_never_null(alg_eval_handler_of(n->tag)(n));
 }
 
+template <typename F>
+void eval_each_operand(alg_expr_node* n, F f) {
+    if (n->count == 0) return;
+    f(n->first);
+    for (alg_link_node* cell = n->rest; cell; cell = cell->next) f(cell->operand);
+}
+
+// A matrix of plain numbers (rows of integers and decimals, as typed or
+// stored) evaluated without its walk: the walk only clears the marks below
+// and polls for a break at every node, and such a matrix is what the matrix
+// handler gives back as it is. The callers have checked that no evaluation
+// hook is set and that the matrix is not final.
+bool eval_plain_number_matrix(alg_expr_node* m) {
+    if (m->tag != TAG_MATRIX || m->count == 0) return false;
+    if (alg_any_operand(m, [](const alg_expr_node* row) {
+            return !row || row->tag != TAG_MATRIX || row->count == 0 ||
+                   alg_any_operand(row, [](const alg_expr_node* x) {
+                       return !x || (x->tag != TAG_INTEGER && x->tag != TAG_REAL);
+                   });
+        }))
+        return false;
+    constexpr uint8_t evaluated = static_cast<uint8_t>(~(ALG_SUBSTITUTED | ALG_NUMERIC));
+    eval_each_operand(m, [](alg_expr_node* row) {
+        // A final row is taken as it is, its entries unvisited.
+        if (alg_is_final(row)) {
+            eval_clear_substituted(row);
+            return;
+        }
+        eval_each_operand(row, eval_clear_substituted);
+        row->flags &= evaluated;
+    });
+    m->flags &= evaluated;
+    return true;
+}
+
 } // namespace
 
 alg_expr_node* alg_evaluate(alg_expr_node* n) {
@@ -116,6 +151,7 @@ alg_expr_node* alg_evaluate(alg_expr_node* n) {
         if (alg_expr_node* r = f(n)) return r;
     }
     if (n->tag >= TAG_INTEGER && n->tag <= TAG_STRING) return eval_node(n, false);
+    if (n->tag == TAG_MATRIX && !alg_eval_hooks_set() && eval_plain_number_matrix(n)) return n;
     if (n->tag == TAG_USERFUNC) {
         n = eval_never_null(alg_evaluate_userfunc(n));
         if (n->tag == TAG_ERROR) return n;

@@ -1,5 +1,6 @@
 #include "cas/linalg/MatrixOps.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "cas/algebra/AbsSignum.h"
@@ -10,6 +11,7 @@
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/NumberTower.h"
 #include "cas/kernel/Tags.h"
+#include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/MatrixAccess.h"
 #include "cas/linalg/MatrixGrid.h"
 
@@ -87,7 +89,105 @@ alg_expr_node* mo_integer_product(const alg_expr_node* a, const alg_expr_node* b
     return grid_to_matrix(g);
 }
 
+// Entries of at most three digits: a row-by-column sum of up to
+// kMoSmallSide products of them stays far inside 64 bits.
+constexpr int kMoSmallSide = 8;
+constexpr int kMoSmallEntries = kMoSmallSide * kMoSmallSide;
+
+// The value of an integer leaf of at most three digits.
+bool mo_small_value(const alg_expr_node* e, int64_t* out) {
+    if (!mo_integer(e)) return false;
+    const ip_integer* x = alg_integer_of(e);
+    if (ip_status(x) || x->length > 3) return false;
+    int64_t v = 0;
+    for (int i = x->length; i-- > 0;) v = (v << 8) | x->digit[i];
+    *out = ip_is_negative(x) ? -v : v;
+    return true;
+}
+
+// Calls f on each operand of n in order.
+template <typename F>
+void mo_each_operand(alg_expr_node* n, F f) {
+    if (n->count == 0) return;
+    f(n->first);
+    for (alg_link_node* cell = n->rest; cell; cell = cell->next) f(cell->operand);
+}
+
+// The entries of m in row order into out; false unless m is a rows x cols
+// matrix of small integers.
+bool mo_small_entries(alg_expr_node* m, int rows, int cols, int64_t* out) {
+    if (m->tag != TAG_MATRIX || m->count != rows) return false;
+    bool ok = true;
+    int at = 0;
+    mo_each_operand(m, [&](alg_expr_node* row) {
+        if (!ok || row->tag != TAG_MATRIX || row->count != cols) {
+            ok = false;
+            return;
+        }
+        mo_each_operand(row, [&](alg_expr_node* e) { ok = ok && mo_small_value(e, &out[at++]); });
+    });
+    return ok;
+}
+
+// Puts v into the integer leaf e as the node a new integer of v would be.
+void mo_store_value(alg_expr_node* e, int64_t v) {
+    const uint64_t magnitude = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+    int n = 1;
+    for (uint64_t t = magnitude >> 8; t; t >>= 8) ++n;
+    ip_integer* x = alg_integer_of(e);
+    if (x->length != n) {
+        ip_delete(x);
+        x = ip_new(n);
+        e->first = reinterpret_cast<alg_expr_node*>(x);
+    }
+    for (int i = 0; i < n; ++i) x->digit[i] = static_cast<uint8_t>(magnitude >> (8 * i));
+    x->flags = v < 0 ? IP_SIGN : 0;
+    e->count = static_cast<uint16_t>(n);
+    e->flags = ALG_FINAL | ALG_NUMERIC;
+}
+
+// The product of two small matrices of small integers (both consumed),
+// written into the nodes of the one that has the product's shape: a matrix
+// is freed and built again for every product of an entry line, and at this
+// size that costs more than the arithmetic. Null, with both untouched, when
+// an entry is no small integer or neither has the product's shape.
+alg_expr_node* mo_small_product_in_place(alg_expr_node* a, alg_expr_node* b, int rows, int inner, int cols) {
+    if (rows > kMoSmallSide || inner > kMoSmallSide || cols > kMoSmallSide) return nullptr;
+    alg_expr_node* target = inner == cols ? a : rows == inner ? b : nullptr;
+    if (!target) return nullptr;
+    int64_t x[kMoSmallEntries], y[kMoSmallEntries];
+    if (!mo_small_entries(a, rows, inner, x) || !mo_small_entries(b, inner, cols, y)) return nullptr;
+    int64_t product[kMoSmallEntries];
+    for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < cols; ++j) {
+            int64_t sum = 0;
+            for (int k = 0; k < inner; ++k) sum += x[i * inner + k] * y[k * cols + j];
+            product[i * cols + j] = sum;
+        }
+    // A new matrix's nodes carry no flags.
+    target->flags = 0;
+    int at = 0;
+    mo_each_operand(target, [&](alg_expr_node* row) {
+        row->flags = 0;
+        mo_each_operand(row, [&](alg_expr_node* e) { mo_store_value(e, product[at++]); });
+    });
+    alg_delete(target == a ? b : a);
+    return target;
+}
+
 } // namespace
+
+alg_expr_node* alg_mat_times_small_integers(alg_expr_node* product) {
+    if (!product || product->tag != TAG_TIMES || product->count != 2 || !product->rest) return nullptr;
+    alg_expr_node* a = product->first;
+    alg_expr_node* b = product->rest->operand;
+    if (!a || !b || a->tag != TAG_MATRIX || b->tag != TAG_MATRIX) return nullptr;
+    const int inner = alg_mat_cols(a);
+    if (inner == 0 || inner != alg_mat_rows(b)) return nullptr;
+    alg_expr_node* r = mo_small_product_in_place(a, b, alg_mat_rows(a), inner, alg_mat_cols(b));
+    if (r) alg_split_first_second(product, &a, &b);  // the shell only: a and b are spent
+    return r;
+}
 
 alg_expr_node* alg_mat_times_mat(const alg_expr_node* a, const alg_expr_node* b) {
     const int rows = alg_mat_rows(a);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <numeric>
 #include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "cas/kernel/BaseConvert.h"
@@ -25,6 +27,47 @@ constexpr int kGiPoints = 3;
 
 // A polynomial's image, lowest power first, no zero at the top.
 using GiImage = std::vector<uint64_t>;
+
+// A short list kept on the stack up to N items and on the heap past them:
+// the coprimality tests run on every derivative quotient, nearly always
+// with one or two symbols, where the heap would cost more than the test.
+template <class T, size_t N>
+class GiShortList {
+public:
+    GiShortList() = default;
+    GiShortList(size_t n, const T& v) {
+        for (size_t i = 0; i < n; ++i) push_back(v);
+    }
+
+    void push_back(const T& v) {
+        if (n_ < N) {
+            few_[n_++] = v;
+            return;
+        }
+        if (n_ == N) many_.assign(few_, few_ + N);
+        many_.push_back(v);
+        ++n_;
+    }
+    size_t size() const { return n_; }
+    bool empty() const { return n_ == 0; }
+    T* data() { return n_ <= N ? few_ : many_.data(); }
+    const T* data() const { return n_ <= N ? few_ : many_.data(); }
+    T& operator[](size_t i) { return data()[i]; }
+    const T& operator[](size_t i) const { return data()[i]; }
+    T* begin() { return data(); }
+    T* end() { return data() + n_; }
+    const T* begin() const { return data(); }
+    const T* end() const { return data() + n_; }
+    std::span<const T> view() const { return {data(), n_}; }
+
+private:
+    T few_[N]{};
+    std::vector<T> many_;
+    size_t n_ = 0;
+};
+
+using GiSymbols = GiShortList<const alg_expr_node*, 8>;
+using GiPolys = std::span<const alg_expr_node* const>;
 
 void gi_trim(GiImage& p) {
     while (!p.empty() && p.back() == 0) p.pop_back();
@@ -107,7 +150,7 @@ private:
     }
 
     uint64_t state_;
-    std::vector<std::pair<const alg_expr_node*, uint64_t>> symbols_;
+    GiShortList<std::pair<const alg_expr_node*, uint64_t>, 8> symbols_;
 };
 
 // The dense image of a coefficient list (its top may be zero); empty when a
@@ -244,7 +287,7 @@ std::optional<GiImage> gi_variable_image(const alg_expr_node* n, const alg_expr_
     }
 }
 
-void gi_collect_symbols(const alg_expr_node* n, std::vector<const alg_expr_node*>& out) {
+void gi_collect_symbols(const alg_expr_node* n, GiSymbols& out) {
     if (n->tag == TAG_SYMBOL) {
         for (const alg_expr_node* s : out)
             if (alg_are_same(s, n)) return;
@@ -259,8 +302,8 @@ void gi_collect_symbols(const alg_expr_node* n, std::vector<const alg_expr_node*
 
 // Whether the polynomials share no factor of positive degree in v; nullopt
 // when no point was found where one of them keeps its degree.
-std::optional<bool> gi_coprime_in(const std::vector<const alg_expr_node*>& polys, const alg_expr_node* v) {
-    std::vector<int> degrees;
+std::optional<bool> gi_coprime_in(GiPolys polys, const alg_expr_node* v) {
+    GiShortList<int, 4> degrees;
     for (const alg_expr_node* p : polys) {
         const int d = gi_written_degree(p, v);
         if (d < 0) return std::nullopt;
@@ -288,8 +331,8 @@ std::optional<bool> gi_coprime_in(const std::vector<const alg_expr_node*>& polys
 // The value of a polynomial with integer coefficients at the point where
 // symbol i of the list takes values[i]; nullopt for other trees and for a
 // value beyond 64 bits.
-std::optional<int64_t> gi_integer_value(const alg_expr_node* n, const std::vector<const alg_expr_node*>& symbols,
-                                        const std::vector<int64_t>& values) {
+std::optional<int64_t> gi_integer_value(const alg_expr_node* n, std::span<const alg_expr_node* const> symbols,
+                                        std::span<const int64_t> values) {
     switch (n->tag) {
     case TAG_INTEGER: {
         int64_t v = 0;
@@ -337,16 +380,13 @@ std::optional<int64_t> gi_integer_value(const alg_expr_node* n, const std::vecto
 // Whether a and b have coprime values, neither 0, at one of a few integer
 // points: then an integer dividing both polynomials is 1 or -1, and neither
 // is the zero polynomial, which every polynomial divides.
-bool gi_coprime_values(const alg_expr_node* a, const alg_expr_node* b) {
-    std::vector<const alg_expr_node*> symbols;
-    gi_collect_symbols(a, symbols);
-    gi_collect_symbols(b, symbols);
+bool gi_coprime_values(const alg_expr_node* a, const alg_expr_node* b, const GiSymbols& symbols) {
     for (const int64_t start : {1, 2, -1, 3, 0}) {
-        std::vector<int64_t> values(symbols.size());
+        GiShortList<int64_t, 8> values(symbols.size(), 0);
         // Past the first point the symbols take different values.
         for (size_t i = 0; i < values.size(); ++i) values[i] = start == 0 ? 0 : start + static_cast<int64_t>(i);
-        const auto va = gi_integer_value(a, symbols, values);
-        const auto vb = gi_integer_value(b, symbols, values);
+        const auto va = gi_integer_value(a, symbols.view(), values.view());
+        const auto vb = gi_integer_value(b, symbols.view(), values.view());
         if (!va || !vb) return false;
         // The magnitudes as unsigned: -2^63 has none as a signed value.
         const uint64_t ua = *va < 0 ? 0 - static_cast<uint64_t>(*va) : static_cast<uint64_t>(*va);
@@ -388,9 +428,8 @@ bool gi_univariate_term(const alg_expr_node* t, const alg_expr_node* x, int* k, 
 // degree of the first is a power of v up to a constant, which the second
 // cannot have. Saves the modular images of the derivative quotients'
 // usual x against x^2 + 1.
-bool gi_monomial_beside_constant(const std::vector<const alg_expr_node*>& polys,
-                                 const std::vector<const alg_expr_node*>& symbols) {
-    const alg_expr_node* v = symbols.front();
+bool gi_monomial_beside_constant(GiPolys polys, const GiSymbols& symbols) {
+    const alg_expr_node* v = symbols[0];
     size_t monomial = polys.size();
     for (size_t i = 0; i < polys.size() && monomial == polys.size(); ++i) {
         int k = 0;
@@ -398,25 +437,18 @@ bool gi_monomial_beside_constant(const std::vector<const alg_expr_node*>& polys,
         if (gi_univariate_term(polys[i], v, &k, &c) && k > 0 && !(c && alg_is_numeric_zero(c))) monomial = i;
     }
     if (monomial == polys.size()) return false;
-    const std::vector<int64_t> zero(1, 0);
+    const int64_t zero[1] = {0};
     for (size_t i = 0; i < polys.size(); ++i) {
         if (i == monomial) continue;
-        const auto value = gi_integer_value(polys[i], symbols, zero);
+        const auto value = gi_integer_value(polys[i], symbols.view(), zero);
         if (value && *value != 0) return true;
     }
     return false;
 }
 
-} // namespace
-
-bool alg_coprime_over_integers(const alg_expr_node* a, const alg_expr_node* b) {
-    return gi_coprime_values(a, b) && alg_coprime_images({a, b});
-}
-
-bool alg_coprime_images(const std::vector<const alg_expr_node*>& polys) {
+// The images' test of the polynomials, whose symbols are gathered in order.
+bool gi_coprime_images(GiPolys polys, const GiSymbols& symbols) {
     if (polys.size() < 2) return false;
-    std::vector<const alg_expr_node*> symbols;
-    for (const alg_expr_node* p : polys) gi_collect_symbols(p, symbols);
     if (symbols.empty()) return false;
     if (symbols.size() == 1 && gi_monomial_beside_constant(polys, symbols)) return true;
     for (const alg_expr_node* v : symbols) {
@@ -426,7 +458,28 @@ bool alg_coprime_images(const std::vector<const alg_expr_node*>& polys) {
     return true;
 }
 
-bool alg_coprime_image(const alg_expr_node* a, const alg_expr_node* b) { return alg_coprime_images({a, b}); }
+GiSymbols gi_symbols_of(GiPolys polys) {
+    GiSymbols symbols;
+    for (const alg_expr_node* p : polys) gi_collect_symbols(p, symbols);
+    return symbols;
+}
+
+} // namespace
+
+bool alg_coprime_over_integers(const alg_expr_node* a, const alg_expr_node* b) {
+    const alg_expr_node* const polys[2] = {a, b};
+    const GiSymbols symbols = gi_symbols_of(polys);
+    return gi_coprime_values(a, b, symbols) && gi_coprime_images(polys, symbols);
+}
+
+bool alg_coprime_images(const std::vector<const alg_expr_node*>& polys) {
+    return gi_coprime_images(polys, gi_symbols_of(polys));
+}
+
+bool alg_coprime_image(const alg_expr_node* a, const alg_expr_node* b) {
+    const alg_expr_node* const polys[2] = {a, b};
+    return gi_coprime_images(polys, gi_symbols_of(polys));
+}
 
 bool alg_cl_ex_coprime_image(const alg_expr_node* a, const alg_expr_node* b) {
     const int da = alg_cl_ex_degree(a);

@@ -44,6 +44,7 @@
 #include "runtime/ErrWin.h"
 #include "system/Messages.h"
 #include "system/SetupFlags.h"
+#include "system/StackCheck.h"
 
 namespace {
 
@@ -248,6 +249,9 @@ int main(int argc, char** argv) {
     SetGSETUP_FLAG(GSETUP_ASSISTANT, assistant);
     if (assistant) alg_set_assistant_calc_ok();
     UnicodeConverter::Init();
+    // On the main thread the stack's bounds come from reading the process's
+    // memory map, a start-up cost: taken here, not in the first line's time.
+    StkSizeQuery();
 
     // The streams read and write their own buffers (the program writes
     // nothing through stdio), and the answers go out whenever no further

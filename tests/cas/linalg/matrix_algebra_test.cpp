@@ -37,6 +37,41 @@ TEST_F(MatrixAlgebraTest, Determinants) {
     });
 }
 
+#define ROW8(x) "[" x "," x "," x "," x "," x "," x "," x "," x "]"
+#define COL8(x) "[[" x "][" x "][" x "][" x "][" x "][" x "][" x "][" x "]]"
+
+// Guards products of integer matrices, which small ones take on machine
+// integers in the nodes of an operand: the answer in the shape of the first
+// operand, of the second, or of neither; signs and a sum of zero; entries
+// and sides at the edge of that short way (three-digit entries, eight by
+// eight) and past it; a product inside a longer product; decimal entries.
+TEST_F(MatrixAlgebraTest, IntegerMatrixProducts) {
+    ExpectShownInModes({
+        {"[[1,2][3,4]]*[[5,6][7,8]]", "[[19,22],[43,50]]"},
+        {"[[1,2][3,4][5,6]]*[[1,0][0,-1]]", "[[1,-2],[3,-4],[5,-6]]"},
+        {"[[1,2][3,4]]*[[1][1]]", "[[3],[7]]"},
+        {"[[1,2]]*[[1,2,3][4,5,6]]", "[[9,12,15]]"},
+        {"[[1,-1]]*[[1][1]]", "[[0]]"},
+        {"[[255,-256][0,1]]*[[255,1][-1,0]]", "[[65281,255],[-1,0]]"},
+        {"[[0,1,2,3,4,5,6,7,8][1,2,3,4,5,6,7,8,9][2,3,4,5,6,7,8,9,10][3,4,5,6,7,8,9,10,11][4,5,6,7,8,9,10,11,12]"
+         "[5,6,7,8,9,10,11,12,13][6,7,8,9,10,11,12,13,14][7,8,9,10,11,12,13,14,15][8,9,10,11,12,13,14,15,16]]*"
+         "[[1][1][1][1][1][1][1][1][1]]",
+         "[[36],[45],[54],[63],[72],[81],[90],[99],[108]]"},
+        {"2*[[1,2][3,4]]*[[5,6][7,8]]", "[[38,44],[86,100]]"},
+        {"[[1.5,2][3,4]]*[[2][2]]", "[[7],[14]]"},
+        {"[[1,2][3,4]]*[[1,2]]", "error 9"},
+    });
+    // Decimal calculation shows these to ten digits.
+    ExpectShown({
+        {"[" ROW8("16777215") "]*" COL8("16777215"), "[[2251799545249800]]"},
+        {"[" ROW8("-16777215") "]*" COL8("16777215"), "[[-2251799545249800]]"},
+        {"[[16777216,1]]*[[16777216][1]]", "[[281474976710657]]"},
+    });
+}
+
+#undef ROW8
+#undef COL8
+
 // Guards symbolic determinants from 6 x 6 on, which elimination divided
 // into sums of fractions that never cancelled (Insufficient Memory after
 // seconds): ones off the diagonal give every elementary symmetric product,
