@@ -123,8 +123,9 @@ function(qd_add_tests root)
     # objects would wait until the whole library is linked.
     set_target_properties(test_${name} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
     # Assertion macros are costly to optimise, and the tests are quick
-    # anyway: under the sanitizers they are compiled unoptimised, in an
-    # optimised build lightly (at -O3 they took three quarters of its
+    # anyway: under the sanitizers they are compiled unoptimised (at the
+    # library's -O1 the sanitizer build took three quarters more processor
+    # time, and the tests ran no quicker), in an optimised build lightly (at -O3 they took three quarters of its
     # compile time; -Og, which keeps the warnings that need the flow of
     # values, takes 40 % less than -O1). The library they test keeps its
     # own flags.

@@ -241,6 +241,18 @@ def tree_name(directory, p):
     return os.path.relpath(p, ROOT) if p.startswith(ROOT + os.sep) else p
 
 
+# g++ collects its garbage whenever its heap has grown by a share past a
+# floor (128 MB at most), a tenth of a test's parse. When it collects changes
+# nothing it accepts, so the floor is raised past what the largest parse here
+# takes (under 1 GB): no parse collects. Kept out of the remembered compile
+# line, so that passes remembered before stay known.
+GCC_HEAP_FLOOR = "--param=ggc-min-heapsize=1048576"
+
+
+def with_heap_floor(cmd, gcc):
+    return cmd[:1] + [GCC_HEAP_FLOOR] + cmd[1:] if gcc else cmd
+
+
 GTEST_FIRST = re.compile(r"\A(?:\s|//[^\n]*\n|/\*.*?\*/)*#\s*include\s*<gtest/gtest\.h>", re.S)
 
 
@@ -251,9 +263,10 @@ class GtestHeader:
     a file includes, so no other file sees more than it includes itself; a
     stale or mismatched one is passed over and the real header read."""
 
-    def __init__(self, build_dir, compiler):
+    def __init__(self, build_dir, compiler, gcc):
         self.base = os.path.join(build_dir, "standalone-pch")
         self.compiler = compiler
+        self.gcc = gcc
         self.made = {}
         self.lock = threading.Lock()
 
@@ -282,14 +295,14 @@ class GtestHeader:
                 depfile = wrapper + ".d"
                 cmd = [a for a in flags if a != "-fsyntax-only"] + [
                     "-x", "c++-header", wrapper, "-o", wrapper + ".gch", "-MD", "-MF", depfile]
-                p = subprocess.run(cmd, cwd=directory, capture_output=True, text=True)
+                p = subprocess.run(with_heap_floor(cmd, self.gcc), cwd=directory, capture_output=True, text=True)
                 deps = dependencies(depfile, directory) if p.returncode == 0 else None
                 self.made[g] = (d, [n for n in deps if not n.startswith(os.path.relpath(d, ROOT))]) if deps else None
             return self.made[g]
 
 
 def run(job):
-    kind, path, directory, flags, remembered, pch = job
+    kind, path, directory, flags, remembered, pch, gcc = job
     stdin = None
     if kind == "source":
         cmd = flags + [path]
@@ -307,7 +320,8 @@ def run(job):
         cmd = flags + [path]
     with tempfile.TemporaryDirectory() as tmp:
         depfile = os.path.join(tmp, "d")
-        p = subprocess.run(cmd + ["-MD", "-MF", depfile], cwd=directory, input=stdin, capture_output=True, text=True)
+        p = subprocess.run(with_heap_floor(cmd, gcc) + ["-MD", "-MF", depfile], cwd=directory, input=stdin,
+                           capture_output=True, text=True)
         if p.returncode == 0 and manifest:
             deps = dependencies(depfile, directory)
             if deps is not None:
@@ -330,21 +344,22 @@ def main():
                     help="where passes are remembered; empty to remember nothing")
     a = ap.parse_args()
     compiler_id = subprocess.run([a.compiler, "--version"], capture_output=True, text=True).stdout
+    gcc = "Free Software Foundation" in compiler_id
     build_dir = os.path.realpath(a.build_dir)
     sources = collect(build_dir, a.compiler)
     remembered = Remembered(a.cache_dir, compiler_id) if a.cache_dir else None
-    gtest = GtestHeader(build_dir, a.compiler)
+    gtest = GtestHeader(build_dir, a.compiler, gcc)
     jobs = []
     for p, (d, f) in sorted(sources.items()):
         with open(p, errors="replace") as src:
             first = GTEST_FIRST.match(src.read())
-        jobs.append(("source", p, d, f, remembered, gtest if first else None))
+        jobs.append(("source", p, d, f, remembered, gtest if first else None, gcc))
     all_headers = headers(build_dir, sources)
     covered = first_included(sources)
     for h in all_headers:
         if h not in covered:
             d, f = header_flags(h, sources)
-            jobs.append(("header", h, d, f, remembered, None))
+            jobs.append(("header", h, d, f, remembered, None, gcc))
     failed = []
     known_before = 0
     with ThreadPoolExecutor(max_workers=max(1, a.jobs)) as pool:

@@ -43,7 +43,8 @@ if [ -f build-test/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*c
   rm -rf build-test
 fi
 # Line tables are all a sanitizer report needs, and far cheaper to compile
-# and link than full debug information.
+# and link than full debug information. The optimisation level is not set
+# here: QD_SANITIZE builds the library at -O1 and the tests' own code at -O0.
 CC=clang CXX=clang++ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
