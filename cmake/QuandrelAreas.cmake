@@ -115,7 +115,15 @@ function(qd_add_tests root)
       continue()
     endif()
     qd_area_name(name ${dir})
-    qd_unity_batches(tsrcs test_${name} 8 ${tsrcs})
+    # Sixteen test sources a batch: each batch parses the test framework,
+    # Qt and the fixtures once, the larger share of a test source's
+    # compile. The financial tests name their fields as the engine's own
+    # tests name its functions, file by file: they keep batches of eight.
+    set(tbatch 16)
+    if(name STREQUAL "apps_financial")
+      set(tbatch 8)
+    endif()
+    qd_unity_batches(tsrcs test_${name} ${tbatch} ${tsrcs})
     add_executable(test_${name} ${tsrcs})
     target_link_libraries(test_${name} PRIVATE quandrel_system test_source_root GTest::gtest GTest::gtest_main GTest::gmock)
     target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/${root})

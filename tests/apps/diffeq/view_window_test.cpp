@@ -37,7 +37,7 @@ std::function<void()>& IdleStep() {
     static std::function<void()> step;
     return step;
 }
-void RunIdleStep() {
+void RunViewIdleStep() {
     if (!IdleStep())
         kittest::failOnIdle();
     auto step = IdleStep();
@@ -170,7 +170,7 @@ TEST_F(ViewWindow, OkGivesTheSettingsToTheGraphAndCancelKeepsIt) {
         KitMessage cancel(SignalType(1003), d, nullptr, 1003);
         kit->queue->Push(&cancel);
     };
-    SetKitIdleHandler(RunIdleStep);
+    SetKitIdleHandler(RunViewIdleStep);
     EXPECT_FALSE(VFieldViewWindow(document, tab));
     EXPECT_EQ(S(Graph().domain.lo) + " " + S(Graph().domain.hi), before);
     EXPECT_EQ(tab, 1);

@@ -47,7 +47,7 @@ protected:
 #define I "\xEE\x01"
 #define INFINITY_SIGN "\xEE\x05"
 
-std::string Text(const QDString& s) { return s.Text() ? s.Text() : ""; }
+std::string GraphText(const QDString& s) { return s.Text() ? s.Text() : ""; }
 
 // y at x of a function graph.
 std::string YAt(gobject* f, const char* x) { return planetest::S(f->evaluate(R(x)).y); }
@@ -64,31 +64,31 @@ public:
     SCFunction* clone() override { return new HalfCircle; }
 };
 
-bool HoldsDummy(const QDExpression& e) { return Text(e.AsString()).find("\xED\xEB") != std::string::npos; }
+bool HoldsDummy(const QDExpression& e) { return GraphText(e.AsString()).find("\xED\xEB") != std::string::npos; }
 
 } // namespace
 
 TEST_F(FunctionGraphs, TextIsKeptInDummyFormAndPrintedWithTheUsersNames) {
     gfunction f(QDString("x^2+1"));
-    EXPECT_EQ(Text(f.AsString()), "x^2+1");
-    EXPECT_EQ(Text(f.StringInfo()), "x^2+1");
+    EXPECT_EQ(GraphText(f.AsString()), "x^2+1");
+    EXPECT_EQ(GraphText(f.StringInfo()), "x^2+1");
     EXPECT_TRUE(HoldsDummy(f.expression()));
     EXPECT_TRUE(Near(f.evaluate(R("3")).y, "10"));
     EXPECT_TRUE(f.is_valid());
 
     gparametric_curve c(QDString("cos(t)"), QDString("sin(t)"), SWInterval(R("0"), R("6.28318530718")));
-    EXPECT_EQ(Text(c.AsString()), "[cos(t),sin(t)]");
-    EXPECT_EQ(Text(c.XAsString()), "cos(t)");
+    EXPECT_EQ(GraphText(c.AsString()), "[cos(t),sin(t)]");
+    EXPECT_EQ(GraphText(c.XAsString()), "cos(t)");
     EXPECT_TRUE(HoldsDummy(c.x_expression()) && HoldsDummy(c.y_expression()));
     EXPECT_TRUE(Near(c.evaluate(R("0")).x, "1") && Near(c.evaluate(R("0")).y, "0"));
 
     // r = 2 over a half turn: the point at angle π/2 is (0, 2).
     gpolar_function p(QDString("2"), SWInterval(R("0"), R("3.14159265359")));
-    EXPECT_EQ(Text(p.AsString()), "2");
+    EXPECT_EQ(GraphText(p.AsString()), "2");
     const s_point top = p.evaluate(R("1.570796326795"));
     EXPECT_TRUE(Near(top.x, "0", "1E-9") && Near(top.y, "2", "1E-9")) << At(top);
     p.set_function(QDString("\xED\x6E"));
-    EXPECT_EQ(Text(p.AsString()), "\xED\x6E");
+    EXPECT_EQ(GraphText(p.AsString()), "\xED\x6E");
     EXPECT_TRUE(HoldsDummy(p.expression()));
     EXPECT_EQ(planetest::S(p.interval().hi), "3.14159265359");
 }
@@ -113,11 +113,11 @@ TEST_F(FunctionGraphs, RecordsKeepTheDummyTextAndReadBackTheSameCurves) {
     auto* p = dynamic_cast<gpolar_function*>(OfType(back, gtype::kPolar).at(0));
     auto* c = dynamic_cast<gparametric_curve*>(OfType(back, gtype::kParametric).at(0));
     ASSERT_TRUE(f && p && c);
-    EXPECT_EQ(Text(f->AsString()), "3" TIMES "x-1");
+    EXPECT_EQ(GraphText(f->AsString()), "3" TIMES "x-1");
     EXPECT_EQ(YAt(f, "2"), "5");
     EXPECT_EQ(planetest::S(p->interval().lo) + ".." + planetest::S(p->interval().hi), "-1..2");
     EXPECT_TRUE(Near(p->evaluate(R("0")).x, "2"));
-    EXPECT_EQ(Text(c->AsString()), "[t^2,t-1]");
+    EXPECT_EQ(GraphText(c->AsString()), "[t^2,t-1]");
     EXPECT_EQ(At(c->evaluate(R("3"))), "9,2");
     EXPECT_TRUE(c->same_data(OfType(e, gtype::kParametric).at(0)));
     EXPECT_TRUE(f->same_data(OfType(e, gtype::kFunction).at(0)));
@@ -137,7 +137,7 @@ TEST_F(FunctionGraphs, MovingTranslatesTheCurveAndUndoComesBack) {
     EXPECT_TRUE(f.IsChangedByUser());
 
     f.undo();
-    EXPECT_EQ(Text(f.AsString()), "x^2");
+    EXPECT_EQ(GraphText(f.AsString()), "x^2");
     EXPECT_EQ(YAt(&f, "3"), "9");
     f.undo();
     EXPECT_EQ(YAt(&f, "1"), "2");
@@ -163,8 +163,8 @@ TEST_F(FunctionGraphs, CopiesAreMadeOnceAndCopiedDefinitionsKeepTheTargetsInterv
     EXPECT_EQ(c.copy_to_list(&list), copy);
     EXPECT_EQ(copy->type(), gtype::kParametric);
     EXPECT_EQ(copy->line_color, 0x07E0);
-    EXPECT_EQ(Text(copy->get_name()), "");
-    EXPECT_EQ(Text(copy->StringInfo()), "[t,2" TIMES "t]");
+    EXPECT_EQ(GraphText(copy->get_name()), "");
+    EXPECT_EQ(GraphText(copy->StringInfo()), "[t,2" TIMES "t]");
     EXPECT_NE(static_cast<ggraph*>(copy)->graph(), c.graph());
 
     gpolar_function source(QDString("3"), SWInterval(R("0"), R("1")));
@@ -176,12 +176,12 @@ TEST_F(FunctionGraphs, CopiesAreMadeOnceAndCopiedDefinitionsKeepTheTargetsInterv
 
     gparametric_curve other(QDString("t+1"), QDString("t"), SWInterval(R("5"), R("6")));
     other.copy_data(&c);
-    EXPECT_EQ(Text(other.AsString()), "[t,2" TIMES "t]");
+    EXPECT_EQ(GraphText(other.AsString()), "[t,2" TIMES "t]");
     EXPECT_EQ(planetest::S(other.interval().lo), "5");
 
     gfunction g(QDString("x"));
     g.copy_data(&source); // a polar curve is no y = f(x)
-    EXPECT_EQ(Text(g.AsString()), "x");
+    EXPECT_EQ(GraphText(g.AsString()), "x");
 }
 
 TEST_F(FunctionGraphs, ExtremaRootsTangentsAndProjections) {

@@ -36,7 +36,7 @@ protected:
             if (proposed) *proposed = field->GetText() ? field->GetText() : "";
             if (typed) field->DataSet(typed);
         }};
-        steps.push_back(Press(typed ? 1002 : 1003));
+        steps.push_back(geomwin::Press(typed ? 1002 : 1003));
         return steps;
     }
 };
@@ -133,7 +133,7 @@ TEST_F(PenPicks, TheTranslationsVectorIsPickedWithThePen) {
     ASSERT_NE(v, nullptr);
     for (bool onVector : {false, true}) {
         Select({p});
-        WithDialog({Press(1006)}, [&] { Click(2129); });
+        WithDialog({geomwin::Press(1006)}, [&] { Click(2129); });
         EXPECT_EQ(Status(), "Select Vector");
         EXPECT_TRUE(w->dialogOpen);
         EXPECT_EQ(ModeId(), 2129);

@@ -28,7 +28,7 @@ namespace {
 
 using namespace pptest;
 
-constexpr unsigned short kFadeMoved = 33737, kFadeOk = 12568;
+constexpr unsigned short kSliderFadeMoved = 33737, kSliderFadeOk = 12568;
 
 
 class PicturePlotSliders : public PicturePlotWindow {
@@ -56,9 +56,9 @@ protected:
     void Confirm(int level) {
         Send(SignalType(3002));
         ASSERT_NE(g->fadeSlider, nullptr);
-        Send(kFadeMoved, level);
+        Send(kSliderFadeMoved, level);
         EXPECT_EQ(window->fadeLevel, level);
-        Send(kFadeOk);
+        Send(kSliderFadeOk);
         EXPECT_EQ(g->fadeSlider, nullptr);
     }
     // The current folder's real variable as text.
@@ -94,7 +94,7 @@ TEST_F(PicturePlotSliders, ConfirmedFadeLevelsKeepTheOneBefore) {
     // Moved but dismissed (as play or New dismiss it): the stored level
     // comes back.
     Send(SignalType(3002));
-    Send(kFadeMoved, 85);
+    Send(kSliderFadeMoved, 85);
     EXPECT_EQ(window->fadeLevel, 85);
     g->DestroySliderBar(true);
     EXPECT_EQ(g->fadeSlider, nullptr);
@@ -105,7 +105,7 @@ TEST_F(PicturePlotSliders, ConfirmedFadeLevelsKeepTheOneBefore) {
     // A picture that can no longer be read says why; the level is taken.
     ASSERT_TRUE(window->SetPicturePath(QDString("main"), QDString("gone.q2d")));
     Send(SignalType(3002));
-    Send(kFadeMoved, 20);
+    Send(kSliderFadeMoved, 20);
     EXPECT_EQ(Errors().size(), 1u);
     EXPECT_EQ(window->fadeLevel, 20);
     EXPECT_EQ(g->pictureBitmap, nullptr);

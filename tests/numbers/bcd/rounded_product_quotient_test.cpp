@@ -17,7 +17,7 @@ namespace {
 using Op = uint16_t (*)(obcd*, obcd*);
 using Primitive = int (*)(obcd2*, obcd2*);
 
-obcd generalWay(Primitive prim, const obcd& a, const obcd& b) {
+obcd generalRoundedWay(Primitive prim, const obcd& a, const obcd& b) {
     obcd x = a, y = b, r;
     obcd2 w1, w2;
     _ext(&x, &w1);
@@ -33,7 +33,7 @@ obcd generalWay(Primitive prim, const obcd& a, const obcd& b) {
 std::string publicResult(Op op, Primitive prim, const obcd& a, const obcd& b) {
     obcd x = a, y = b;
     EXPECT_EQ(op(&x, &y), 0);
-    const obcd want = generalWay(prim, a, b);
+    const obcd want = generalRoundedWay(prim, a, b);
     EXPECT_EQ(bcdtest::hex(x), bcdtest::hex(want)) << T(a) << ", " << T(b);
     return T(x);
 }
@@ -202,7 +202,7 @@ TEST(RoundedProductQuotient, SameBytesAsTheGeneralWayOverManyOperands) {
         for (const OneStep* op : {&kMul, &kDiv}) {
             obcd x = a, y = b;
             ASSERT_EQ(op->op(&x, &y), 0);
-            ASSERT_EQ(bcdtest::hex(x), bcdtest::hex(generalWay(op->prim, a, b))) << T(a) << ", " << T(b);
+            ASSERT_EQ(bcdtest::hex(x), bcdtest::hex(generalRoundedWay(op->prim, a, b))) << T(a) << ", " << T(b);
             obcd z = a;
             oneStep += op->oneStep(&z, &b);
         }
