@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -44,6 +45,18 @@ namespace {
 class Solve : public EntryTest {
 protected:
     static void Expect(std::initializer_list<Row> rows) { ExpectRows(rows); }
+    // Each line, with its "|" read as "and", answers the same in all four
+    // modes.
+    template <size_t N>
+    static void ExpectBarAsAnd(const char* const (&lines)[N]) {
+        for (const char* bar : lines) {
+            std::string joined = bar;
+            joined.replace(joined.find('|'), 1, " and ");
+            for (const Mode mode : {RealMode, CplxMode})
+                for (const bool decimal : {false, true})
+                    EXPECT_EQ(Printed(bar, mode, decimal), Printed(joined, mode, decimal)) << bar << " " << decimal;
+        }
+    }
 };
 
 // Polynomial equations: factored roots, no solution, every x.
@@ -731,13 +744,7 @@ TEST_F(Solve, ConditionsAfterTheBarAnswerAsAfterAnd) {
         "solve(x>1|x+1<3,x)", "solve(x^2=4|2*x>1,x)", "solve(abs(x)=1|x>-5,x)", "solve(abs(x-1)=1|x>-5,x)",
         "solve(abs(x)+abs(x-2)=8|x<a,x)", "solve(x^4=1|x>a,x)",
     };
-    for (const char* bar : same) {
-        std::string joined = bar;
-        joined.replace(joined.find('|'), 1, " and ");
-        for (const Mode mode : {RealMode, CplxMode})
-            for (const bool decimal : {false, true})
-                EXPECT_EQ(Printed(bar, mode, decimal), Printed(joined, mode, decimal)) << bar << " " << decimal;
-    }
+    ExpectBarAsAnd(same);
     EXPECT_EQ(Printed("solve(abs(x-" CT_I ")=1|x>-5,x)", CplxMode, false), "{x=0}");
     // The pieces of an inequality solved again with decimals are cut too.
     for (const bool decimal : {false, true}) {
@@ -769,13 +776,7 @@ TEST_F(Solve, UnsolvedInequalityKeepsTheConditionsAfterTheBar) {
         "solve(x^2>5|x>-1,x)", "solve(x^2>5|x>a,x)", "solve(x^2>5|-1<x<a,x)", "solve(abs(x-1)<3|x>0,x)",
         "solve(x^3>4*x|x<1,x)", "solve(x^2-1<0|x>0,x)",
     };
-    for (const char* bar : same) {
-        std::string joined = bar;
-        joined.replace(joined.find('|'), 1, " and ");
-        for (const Mode mode : {RealMode, CplxMode})
-            for (const bool decimal : {false, true})
-                EXPECT_EQ(Printed(bar, mode, decimal), Printed(joined, mode, decimal)) << bar << " " << decimal;
-    }
+    ExpectBarAsAnd(same);
 }
 
 // |x - p| + |x - q| = r with a focus off the real line holds on an ellipse,
