@@ -813,13 +813,33 @@ TEST_F(Solve, SumsOfTwoDistancesInTheComplexPlane) {
     for (const auto& r : rows) {
         EXPECT_EQ(Printed(r.input, CplxMode, false), r.exact) << r.input;
         EXPECT_EQ(Printed(r.input, CplxMode, true), r.decimal) << r.input;
-        if (std::strstr(r.input, CT_I)) EXPECT_EQ(Printed(r.input, RealMode, false), "error 17") << r.input;
+        if (std::strstr(r.input, CT_I)) {
+            EXPECT_EQ(Printed(r.input, RealMode, false), "error 17") << r.input;
+        }
     }
     EXPECT_EQ(Printed("solve(abs(x-1)+abs(x+1)=4,x)", RealMode, false), "{x=-2,x=2}");
     // Two real foci at their distance, or closer, stay with the real route:
     // |x - 1| + |x + 1| = 2 holds only on the segment of the real line.
     EXPECT_EQ(Printed("solve(abs(x-1)+abs(x+1)=2,x)", CplxMode, false), "{-1\\xEE\\x12x\\xEE\\x121}");
     EXPECT_EQ(Printed("solve(abs(x-1)+abs(x+1)=1,x)", CplxMode, false), "No Solution");
+}
+
+// The or of an answer list goes item by item; an alternative that another
+// one covers goes, and what is left reads as the same set with its points
+// written out does (|x| = 2 or x > 0 was {x > 0 or x = -2, x > 0}).
+TEST_F(Solve, OrAnswersDropCoveredAlternatives) {
+    ExpectPrinted({
+        {"solve(abs(x)=2 or x>0,x)", "{x>0 or x=-2}", "{x>0 or x=2*e^(const(1)*i)}", "{x>0 or x=-2}",
+         "{x>0 or x=2*2.718281828^(const(1)*i)}"},
+        {"solve(x=-2 or x=2 or x>0,x)", "{x>0 or x=-2}", nullptr, "{x>0 or x=-2}", nullptr},
+        {"solve(x^2>4 or x>0,x)", "{x<-2 or x>0}", "{x^2>4 or x>0}", "{x<-2 or x>0}", "{x^2>4 or x>0}"},
+        {"solve(x^2=4 or x<2,x)", "{x\\xEE\\x122}", nullptr, "{x\\xEE\\x122}", nullptr},
+        {"solve(x^2=4 or x" CT_GE "2,x)", "{x\\xEE\\x132 or x=-2}", nullptr, "{x\\xEE\\x132 or x=-2}", nullptr},
+        {"solve(abs(x)=2 or x<5,x)", "{x<5}", "{x<5 or x=2*e^(const(1)*i)}", "{x<5}",
+         "{x<5 or x=2*2.718281828^(const(1)*i)}"},
+        // Nothing covered: the items stay.
+        {"solve(x^2=4 or x^2=9,x)", "{x=-2 or x=-3,x=2 or x=3}", nullptr, "{x=-2 or x=-3,x=2 or x=3}", nullptr},
+    });
 }
 
 // The items of a connective's answer stand for their or: a point that the
