@@ -421,6 +421,27 @@ TEST_P(MainCasLines, DecimalsStoredFromFractionsKeepTheirValuesWhenRecalled) {
     EXPECT_EQ(enter("judge(3q=1)"), "TRUE");
 }
 
+// Fifteen-digit decimals stored in decimal mode come back with the digits
+// they were stored with: the fraction recall made of 4.56789012345678,
+// 3699991/810000, read 4.56789012345679, and the recalled matrix's inverse
+// was that of other numbers than the same decimals.
+TEST_P(MainCasLines, FifteenDigitDecimalsStoredComeBackAsStored) {
+    ASSERT_NO_FATAL_FAILURE(setStatus(3, "Decimal"));
+    const struct {
+        const char* value;
+        const char* name;
+    } rows[] = {
+        {"4.56789012345678", "c"},
+        {"[[1.23456789012345,2.34567890123456],[3.45678901234567,4.56789012345678]]", "m"},
+    };
+    for (const auto& r : rows) {
+        const std::string shown = enter(std::string(r.value) + "⇒" + r.name);
+        EXPECT_EQ(shown, r.value);
+        EXPECT_EQ(enter(r.name), shown) << r.name;
+    }
+    EXPECT_EQ(enter("m^-1`"), enter("approx([[1.23456789012345,2.34567890123456][3.45678901234567,4.56789012345678]])^-1`"));
+}
+
 // A 40 by 40 matrix of decimals of ten places stored in decimal mode: its
 // determinant and inverse are those of the same decimals worked out inline,
 // and right by the numbers the store line shows. Made exact on recall, the
