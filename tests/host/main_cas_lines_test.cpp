@@ -440,6 +440,15 @@ TEST_P(MainCasLines, FifteenDigitDecimalsStoredComeBackAsStored) {
         EXPECT_EQ(enter(r.name), shown) << r.name;
     }
     EXPECT_EQ(enter("m^-1`"), enter("approx([[1.23456789012345,2.34567890123456][3.45678901234567,4.56789012345678]])^-1`"));
+    // Made exact, a 40 by 40 matrix of such decimals filled the CAS heap
+    // when inverted ("Insufficient Memory"); the heap is the same in every
+    // window, so one window shows it.
+    if (GetParam() != 0) return;
+    enter("approx(ident(40)*41+listToMat(seq(sin(k),k,1,40))*trn(listToMat(seq(cos(k),k,1,40))))⇒a");
+    const std::string residual = enter("norm(a*a^-1`-ident(40))");
+    const std::vector<double> r = DecimalNumbers(residual);
+    ASSERT_EQ(r.size(), 1u) << residual;
+    EXPECT_LT(std::fabs(r[0]), 1e-12) << residual;
 }
 
 // A 40 by 40 matrix of decimals of ten places stored in decimal mode: its
