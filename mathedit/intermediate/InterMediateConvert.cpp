@@ -427,6 +427,18 @@ int InterMediate_WriteBlock(InterMediateOutput* out, const ConvertBlock* /*previ
     if (exponent) {
         out->putCode(IM_CODE_EXPONENT);
         out->put(current->source + 2, n - 2);
+    } else if (n <= 4) {
+        // The room is checked above; a block's few bytes are copied here
+        // (a call of memcpy costs more than they do).
+        char* to = out->data + out->length;
+        switch (n) {
+        case 4: to[3] = bytes[3]; [[fallthrough]];
+        case 3: to[2] = bytes[2]; [[fallthrough]];
+        case 2: to[1] = bytes[1]; [[fallthrough]];
+        case 1: to[0] = bytes[0]; [[fallthrough]];
+        default: break;
+        }
+        out->length += n;
     } else {
         out->put(bytes, n);
     }
