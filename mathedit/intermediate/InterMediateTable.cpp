@@ -919,7 +919,9 @@ constexpr int imtChainLookup(const char* text, int length, int* slot) {
     return -1;
 }
 
-int imtReservedLookup(const char* text, int length, int* slot) {
+// Out of line: most look-ups are of one byte, and this one's registers
+// would make each of them save and restore its own.
+[[gnu::noinline]] int imtReservedLookup(const char* text, int length, int* slot) {
     const auto* p = reinterpret_cast<const unsigned char*>(text);
     if (length == 2 && p[0] >= 0xE0 && p[0] <= 0xEB) {
         const int code = p[0] << 8 | p[1];
