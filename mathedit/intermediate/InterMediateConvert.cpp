@@ -117,7 +117,9 @@ int imvReadWord(const char* source, const ConvertBlock* previous, ConvertBlock* 
     return 0;
 }
 
-int imvReadString(const uchar* s, ConvertBlock* cur) {
+// The string and comment readers stay out of line: inlined into the block
+// reader, they would make its every block save and restore their registers.
+[[gnu::noinline]] int imvReadString(const uchar* s, ConvertBlock* cur) {
     uint32_t i = 1;
     for (;;) {
         const uchar c = s[i];
@@ -141,7 +143,7 @@ int imvReadString(const uchar* s, ConvertBlock* cur) {
     return 0;
 }
 
-int imvReadComment(const uchar* s, ConvertBlock* cur) {
+[[gnu::noinline]] int imvReadComment(const uchar* s, ConvertBlock* cur) {
     uint32_t i = 1;
     while (s[i] && s[i] != 0x0D && s[i] != ':' && s[i] != 0xFF) {
         uint32_t n = 0;
