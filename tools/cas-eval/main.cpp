@@ -19,7 +19,15 @@
 // element or text per line: 1 presentation, 2 content, 3 both),
 // --checked-heap (the CAS heap in the checked mode the tests use: every
 // block from the host allocator, so that a sanitizer build reports a read of
-// a freed node; a sweep of lines in such a build wants it).
+// a freed node; a sweep of lines in such a build wants it), --repeat=N
+// (each line's whole entry line, from its input text to its printed
+// answer's text, runs N times more after the first, unseen; the answer is
+// printed once, and standard error gets one line per input line,
+// "time <microseconds>": the quickest of ten equal batches' mean per run,
+// followed by " varies" when a run's answer differed from the first's; a
+// measure of the whole line with no process start-up in it).
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -50,7 +58,7 @@ namespace {
 
 int usage() {
     std::fprintf(stderr, "usage: cas-eval [--angle=deg|rad|grad] [--decimal|--exact] [--complex|--real] [--assistant] "
-                         "[--mathml-in] [--mathml=1|2|3] [--checked-heap] < lines\n");
+                         "[--mathml-in] [--mathml=1|2|3] [--checked-heap] [--repeat=N] < lines\n");
     return 2;
 }
 
@@ -197,6 +205,26 @@ std::string evaluateToMathML(const std::string& text, int kind) {
     return out;
 }
 
+// The line run `repeat` times more, in ten batches (fewer when the runs
+// are fewer): a batch that the machine spent partly elsewhere does not
+// count, and each batch's mean still takes in whatever a run costs now and
+// then (a heap reset that has more to clear, a stored answer that grows).
+template <class Answer>
+void timeRepeats(const Answer& answerOf, const std::string& line, const std::string& answer, long repeat) {
+    const long batches = std::min(repeat, 10L);
+    bool varies = false;
+    double best = 1e300;
+    for (long b = 0, done = 0; b < batches; ++b) {
+        const long runs = (repeat * (b + 1)) / batches - done;
+        done += runs;
+        const auto t0 = std::chrono::steady_clock::now();
+        for (long i = 0; i < runs; ++i) varies |= answerOf(line) != answer;
+        const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+        best = std::min(best, us / static_cast<double>(runs));
+    }
+    std::fprintf(stderr, "time %.3f%s\n", best, varies ? " varies" : "");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -207,6 +235,7 @@ int main(int argc, char** argv) {
     bool mathml = false;
     int mathmlOut = 0;
     bool checkedHeap = false;
+    long repeat = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--angle=deg")
@@ -231,7 +260,11 @@ int main(int argc, char** argv) {
             mathmlOut = a.back() - '0';
         else if (a == "--checked-heap")
             checkedHeap = true;
-        else
+        else if (a.rfind("--repeat=", 0) == 0) {
+            char* end = nullptr;
+            repeat = std::strtol(a.c_str() + 9, &end, 10);
+            if (*end || repeat < 1 || repeat > 100000000) return usage();
+        } else
             return usage();
     }
     CAS_HEAP = std::malloc(CAS_HEAP_SIZE);
@@ -258,13 +291,17 @@ int main(int argc, char** argv) {
     // line waits: a driving program that writes a line and reads its answer
     // gets it at once, and a file of lines costs no system call a line.
     std::ios::sync_with_stdio(false);
+    const auto answerOf = [&](const std::string& line) {
+        return mathml      ? evaluateMathML(line)
+               : mathmlOut ? evaluateToMathML(decodeInput(line), mathmlOut)
+                           : evaluateLine(decodeInput(line));
+    };
     std::string line;
     while (std::getline(std::cin, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::cout << (mathml      ? evaluateMathML(line)
-                      : mathmlOut ? evaluateToMathML(decodeInput(line), mathmlOut)
-                                  : evaluateLine(decodeInput(line)))
-                  << '\n';
+        const std::string answer = answerOf(line);
+        std::cout << answer << '\n';
+        if (repeat) timeRepeats(answerOf, line, answer, repeat);
         if (std::cin.rdbuf()->in_avail() <= 0) std::cout.flush();
     }
     std::cout.flush();
