@@ -69,40 +69,51 @@ int hexValue(char c) {
     return -1;
 }
 
-// \xHH escapes of the input become their bytes.
+// \xHH escapes of the input become their bytes. The bytes between two
+// escapes go over as one piece: most lines have none.
 std::string decodeInput(const std::string& line) {
     std::string out;
     out.reserve(line.size());
+    size_t copied = 0;  // line[copied, i) is still to go over
     for (size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == 's' && line.compare(i, 5, "sqrt(") == 0) {
+        const char c = line[i];
+        if (c == 's' && line.compare(i, 5, "sqrt(") == 0) {
+            out.append(line, copied, i - copied);
             out += "\xEE\x50(";
             i += 4;
-        } else if (line[i] == '\\' && i + 3 < line.size() && line[i + 1] == 'x' && hexValue(line[i + 2]) >= 0 &&
-            hexValue(line[i + 3]) >= 0) {
+            copied = i + 1;
+        } else if (c == '\\' && i + 3 < line.size() && line[i + 1] == 'x' && hexValue(line[i + 2]) >= 0 &&
+                   hexValue(line[i + 3]) >= 0) {
+            out.append(line, copied, i - copied);
             out += static_cast<char>(hexValue(line[i + 2]) * 16 + hexValue(line[i + 3]));
             i += 3;
-        } else {
-            out += line[i];
+            copied = i + 1;
         }
     }
+    out.append(line, copied, std::string::npos);
     return out;
 }
 
+// The result's text with every byte that could break its line as \xHH;
+// the plain bytes between go over as one piece.
 std::string encodeOutput(const char* text) {
     static const char digits[] = "0123456789ABCDEF";
+    const size_t size = std::strlen(text);
     std::string out;
-    out.reserve(std::strlen(text) * 2);
+    out.reserve(size * 2);
+    size_t copied = 0;  // text[copied, i) is still to go over
     bool trail = false;  // the byte after a lead byte
-    for (const char* p = text; *p; ++p) {
-        const auto c = static_cast<unsigned char>(*p);
+    for (size_t i = 0; i < size; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80 || c < 0x20 || trail) {
+            out.append(text + copied, i - copied);
             const char escape[4] = {'\\', 'x', digits[c >> 4], digits[c & 15]};
             out.append(escape, 4);
-        } else {
-            out.push_back(static_cast<char>(c));
+            copied = i + 1;
         }
         trail = !trail && c >= 0x80 && c != 0xFF;
     }
+    out.append(text + copied, size - copied);
     return out;
 }
 
