@@ -27,12 +27,14 @@
 // followed by " varies" when a run's answer differed from the first's; a
 // measure of the whole line with no process start-up in it).
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <string>
+
+#include <unistd.h>
 
 #include "cas/kernel/CasEnvironment.h"
 #include "cas/kernel/CasHeap.h"
@@ -216,6 +218,66 @@ std::string evaluateToMathML(const std::string& text, int kind) {
     return out;
 }
 
+// Standard input's lines and the answers to them, through buffers of the
+// program's own, which cost far less a line than the streams do. The
+// answers go out whenever the program would wait for input, so a driving
+// program that writes a line and reads its answer gets it at once, and a
+// file of lines costs no system call a line.
+class LineReader {
+public:
+    // The next line without its line end; false at the end of the input.
+    // A last line without a line end counts.
+    bool next(std::string& line) {
+        for (;;) {
+            const char* from = in_.data() + read_;
+            if (const void* end = std::memchr(from, '\n', in_.size() - read_)) {
+                line.assign(from, static_cast<const char*>(end));
+                read_ = static_cast<size_t>(static_cast<const char*>(end) - in_.data()) + 1;
+                return true;
+            }
+            if (ended_) {
+                if (read_ == in_.size()) return false;
+                line.assign(from, in_.size() - read_);
+                read_ = in_.size();
+                return true;
+            }
+            in_.erase(0, read_);
+            read_ = 0;
+            flush();
+            char piece[65536];
+            const ssize_t n = ::read(0, piece, sizeof piece);
+            if (n > 0)
+                in_.append(piece, static_cast<size_t>(n));
+            else if (n == 0 || errno != EINTR)
+                ended_ = true;
+        }
+    }
+
+    void answer(const std::string& text) {
+        out_ += text;
+        out_ += '\n';
+        if (out_.size() >= 65536) flush();
+    }
+
+    void flush() {
+        size_t done = 0;
+        while (done < out_.size()) {
+            const ssize_t n = ::write(1, out_.data() + done, out_.size() - done);
+            if (n > 0)
+                done += static_cast<size_t>(n);
+            else if (n < 0 && errno != EINTR)
+                break;  // nobody reads the answers any more
+        }
+        out_.clear();
+    }
+
+private:
+    std::string in_;
+    size_t read_ = 0;  // in_[0, read_) has been handed out
+    bool ended_ = false;
+    std::string out_;
+};
+
 // The line run `repeat` times more, in ten batches (fewer when the runs
 // are fewer): a batch that the machine spent partly elsewhere does not
 // count, and each batch's mean still takes in whatever a run costs now and
@@ -297,25 +359,20 @@ int main(int argc, char** argv) {
     // memory map, a start-up cost: taken here, not in the first line's time.
     StkSizeQuery();
 
-    // The streams read and write their own buffers (the program writes
-    // nothing through stdio), and the answers go out whenever no further
-    // line waits: a driving program that writes a line and reads its answer
-    // gets it at once, and a file of lines costs no system call a line.
-    std::ios::sync_with_stdio(false);
     const auto answerOf = [&](const std::string& line) {
         return mathml      ? evaluateMathML(line)
                : mathmlOut ? evaluateToMathML(decodeInput(line), mathmlOut)
                            : evaluateLine(decodeInput(line));
     };
+    LineReader in;
     std::string line;
-    while (std::getline(std::cin, line)) {
+    while (in.next(line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const std::string answer = answerOf(line);
-        std::cout << answer << '\n';
+        in.answer(answer);
         if (repeat) timeRepeats(answerOf, line, answer, repeat);
-        if (std::cin.rdbuf()->in_avail() <= 0) std::cout.flush();
     }
-    std::cout.flush();
+    in.flush();
     QD_destroy_system();
     BMCSFreeBlock();
     heap_set_checked(false);
