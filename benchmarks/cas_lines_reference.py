@@ -20,8 +20,9 @@ cas-eval runs it (the text's conversion, the parse, the evaluation and the
 printed answer), timed inside cas-eval by its --repeat option, so that no
 process start-up is in it: the line runs as many times as take about
 --copies-budget milliseconds (400) by the benchmark's time, at least 3 and
-at most --copies (200000), and cas-eval gives the quickest of ten batches'
-mean per run; each round runs every line once more and keeps its quickest.
+at most --copies (200000), and cas-eval gives the quickest of 200 batches'
+mean per run (a batch of about 2 ms); each round runs every line once more
+and keeps its quickest.
 The table gains the columns entry_us and entry_ratio (beside the same
 reference time) and the runs per round; a line whose answer is an error, or
 moved between runs, says so. The eight lines of the goal get their

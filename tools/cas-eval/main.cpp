@@ -23,7 +23,7 @@
 // (each line's whole entry line, from its input text to its printed
 // answer's text, runs N times more after the first, unseen; the answer is
 // printed once, and standard error gets one line per input line,
-// "time <microseconds>": the quickest of ten equal batches' mean per run,
+// "time <microseconds>": the quickest of 200 equal batches' mean per run,
 // followed by " varies" when a run's answer differed from the first's; a
 // measure of the whole line with no process start-up in it).
 #include <algorithm>
@@ -278,13 +278,14 @@ private:
     std::string out_;
 };
 
-// The line run `repeat` times more, in ten batches (fewer when the runs
-// are fewer): a batch that the machine spent partly elsewhere does not
-// count, and each batch's mean still takes in whatever a run costs now and
+// The line run `repeat` times more, in 200 batches (fewer when the runs
+// are fewer): short enough that on a loaded machine some batches run
+// without the program being put aside, and a batch that was does not
+// count; each batch's mean still takes in whatever a run costs now and
 // then (a heap reset that has more to clear, a stored answer that grows).
 template <class Answer>
 void timeRepeats(const Answer& answerOf, const std::string& line, const std::string& answer, long repeat) {
-    const long batches = std::min(repeat, 10L);
+    const long batches = std::min(repeat, 200L);
     bool varies = false;
     double best = 1e300;
     for (long b = 0, done = 0; b < batches; ++b) {
