@@ -426,7 +426,14 @@ alg_expr_node* alg_clean_for_output(alg_expr_node* t, int sort) {
     if (t->tag >= TAG_RATIONAL && s.has(TAG_AND)) t = alg_make_pretty_AND(t);
     if (sort) {
         if (get_lite_parse_flag() == 2 && alg_type_is_present(t, TAG_MINUS)) t = alg_clean_minus_basic(t);
-        t = alg_sort_for_output(t);
+        {
+            // The survey still describes the tree (the passes above that may
+            // bring in new kinds of node ran only on a tree with a fraction),
+            // and the sort brings in none but where it distributes a minus.
+            OrdRareAbsentScope rare(!s.has(TAG_COMPLEX) && !s.has(TAG_IMAGINARY) && !s.has(TAG_USERFUNC) &&
+                                    !s.has(TAG_RATIONAL) && !s.has(TAG_MINUS));
+            t = alg_sort_for_output(t);
+        }
         if (!get_lite_deparse_flag()) {
             if (alg_output_guard(t)) t = alg_leading_terms_positive_for_ouput(t);
             s = of_survey(t);
