@@ -16,7 +16,6 @@
 #include "cas/kernel/Approximation.h"
 #include "cas/kernel/BaseConvert.h"
 #include "cas/kernel/BigInt.h"
-#include "cas/kernel/CasHeap.h"
 #include "cas/kernel/CasState.h"
 #include "cas/kernel/CasStrings.h"
 #include "cas/kernel/Compare.h"
@@ -80,11 +79,7 @@ alg_expr_node* entry_finish(alg_expr_node* t, int flags, extern_alloc_fn alloc) 
     if (code) do_error(code);
     alg_expr_node* out = extern_copy(t, alloc);
     if (t && !out) do_error(4);
-    // The caller's copy is all that is left of the line's work: the heap is
-    // emptied as a whole, as the next calculation would empty it first, and
-    // the tree is freed node by node only where that reset is held off.
-    if (do_free_all_keeps_heap()) alg_delete(t);
-    else do_free_all();
+    alg_delete(t);
     return out;
 }
 
