@@ -412,6 +412,12 @@ int alg_output_guard(const alg_expr_node* n) {
 }
 
 alg_expr_node* alg_clean_for_output(alg_expr_node* t, int sort) {
+    bool forced = true;
+    return alg_clean_for_output_noting(t, sort, &forced);
+}
+
+alg_expr_node* alg_clean_for_output_noting(alg_expr_node* t, int sort, bool* may_hold_forced) {
+    *may_hold_forced = true;
     if (!t) return t;
     // Each pass guarded below rewrites only nodes of the tags it is guarded
     // by (rounded reals, products of rational powers, ands, products led by
@@ -465,6 +471,8 @@ alg_expr_node* alg_clean_for_output(alg_expr_node* t, int sort) {
     }
     if (s.has(TAG_E)) t = alg_clean_E_non_power(t);
     if (t->tag >= TAG_RATIONAL && s.hasWrapper()) t = alg_clean_inert_nodes(t);
+    // The passes since the survey bring in an infinity only from one.
+    *may_hold_forced = s.has(TAG_ERROR) || s.has(TAG_UNDEFINED) || s.has(TAG_INFINITY);
     return t;
 }
 
