@@ -68,7 +68,7 @@ private:
 // While it lives, the output order takes every tree it compares to hold no
 // complex number, imaginary unit or user function: the caller has found none
 // in the tree it sorts, so no part of it holds one. The order's own
-// evaluations (of numbers and differences) step out of it.
+// evaluations (of numbers, differences and signs) step out of it.
 class OrdRareAbsentScope {
 public:
     explicit OrdRareAbsentScope(bool absent);

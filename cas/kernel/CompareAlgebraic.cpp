@@ -170,6 +170,17 @@ struct OrdRareUnknownScope {
     OrdRareUnknownScope& operator=(const OrdRareUnknownScope&) = delete;
 };
 
+// Sign questions about a compared part, which may approximate copies of it.
+int ord_negative_real(const alg_expr_node* e) {
+    OrdRareUnknownScope unknown;
+    return alg_is_negative_real(e);
+}
+
+int ord_compare_to_zero(const alg_expr_node* e) {
+    OrdRareUnknownScope unknown;
+    return alg_expression_compare_to_zero(e);
+}
+
 alg_expr_node* ord_evaluated_copy(const alg_expr_node* n) {
     OrdRareUnknownScope unknown;
     alg_expr_node* c = alg_copy(n);
@@ -372,7 +383,7 @@ int ord_compare2(const alg_expr_node* a, const alg_expr_node* b, OrdSideFacts* f
                     const bool bComplex = alg_type_is_present(b, TAG_COMPLEX);
                     const bool aComplex = alg_type_is_present(a, TAG_COMPLEX);
                     if ((bComplex && !aComplex) ||
-                        (alg_expression_compare_to_zero(a) != 2 && alg_expression_compare_to_zero(b) == 2))
+                        (ord_compare_to_zero(a) != 2 && ord_compare_to_zero(b) == 2))
                         return 1;
                 }
                 return -1;
@@ -383,7 +394,7 @@ int ord_compare2(const alg_expr_node* a, const alg_expr_node* b, OrdSideFacts* f
                     const bool bComplex = alg_type_is_present(b, TAG_COMPLEX);
                     const bool aComplex = alg_type_is_present(a, TAG_COMPLEX);
                     if ((aComplex && !bComplex) ||
-                        (alg_expression_compare_to_zero(a) == 2 && alg_expression_compare_to_zero(b) != 2))
+                        (ord_compare_to_zero(a) == 2 && ord_compare_to_zero(b) != 2))
                         return -1;
                 }
                 return 1;
@@ -475,7 +486,7 @@ int ord_compare2(const alg_expr_node* a, const alg_expr_node* b, OrdSideFacts* f
                 if (bn || (alg_numeric_sign(e) >= 0 && (insideSort || !alg_numeric_under_one(e)))) return 1;
                 return -1;
             }
-            if (bn || insideSort || !alg_is_negative_real(e)) return 1;
+            if (bn || insideSort || !ord_negative_real(e)) return 1;
             return -1;
         }
         if (bp) {
@@ -483,7 +494,7 @@ int ord_compare2(const alg_expr_node* a, const alg_expr_node* b, OrdSideFacts* f
             const alg_expr_node* e = b->rest->operand;
             if (ord_is_real_number(e)) {
                 if (alg_numeric_sign(e) < 0 || alg_numeric_under_one(e)) return 1;
-            } else if (alg_is_negative_real(e)) {
+            } else if (ord_negative_real(e)) {
                 return 1;
             }
             if (insideSort) return alg_type_is_present(b->first, TAG_POWER) ? alg_compare(a, b) : -1;
