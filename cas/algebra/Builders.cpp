@@ -293,6 +293,10 @@ bool build_is_imaginary_direction(const alg_expr_node* inf) {
 
 alg_expr_node* insert_unary_minuses(alg_expr_node* x) {
     if (!x) return x;
+    // The commonest leaves, a name and an integer without its sign, are
+    // left as they are by the steps below.
+    if (x->tag == TAG_SYMBOL) return x;
+    if (x->tag == TAG_INTEGER && alg_integer_of(x) && !ip_is_negative(alg_integer_of(x))) return x;
     alg_check_stack();
     if (build_is_imaginary_direction(x) && build_real_sign(x->first->rest->operand) < 0) {
         alg_expr_node* direction = alg_extract_first(x);

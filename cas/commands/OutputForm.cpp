@@ -412,6 +412,12 @@ int alg_output_guard(const alg_expr_node* n) {
 }
 
 alg_expr_node* alg_clean_for_output(alg_expr_node* t, int sort) {
+    bool forced = true;
+    return alg_clean_for_output_noting(t, sort, &forced);
+}
+
+alg_expr_node* alg_clean_for_output_noting(alg_expr_node* t, int sort, bool* may_hold_forced) {
+    *may_hold_forced = true;
     if (!t) return t;
     // Each pass guarded below rewrites only nodes of the tags it is guarded
     // by (rounded reals, products of rational powers, ands, products led by
@@ -426,7 +432,14 @@ alg_expr_node* alg_clean_for_output(alg_expr_node* t, int sort) {
     if (t->tag >= TAG_RATIONAL && s.has(TAG_AND)) t = alg_make_pretty_AND(t);
     if (sort) {
         if (get_lite_parse_flag() == 2 && alg_type_is_present(t, TAG_MINUS)) t = alg_clean_minus_basic(t);
-        t = alg_sort_for_output(t);
+        {
+            // The survey still describes the tree (the passes above that may
+            // bring in new kinds of node ran only on a tree with a fraction),
+            // and the sort brings in none but where it distributes a minus.
+            OrdRareAbsentScope rare(!s.has(TAG_COMPLEX) && !s.has(TAG_IMAGINARY) && !s.has(TAG_USERFUNC) &&
+                                    !s.has(TAG_RATIONAL) && !s.has(TAG_MINUS));
+            t = alg_sort_for_output(t);
+        }
         if (!get_lite_deparse_flag()) {
             if (alg_output_guard(t)) t = alg_leading_terms_positive_for_ouput(t);
             s = of_survey(t);
@@ -458,6 +471,8 @@ alg_expr_node* alg_clean_for_output(alg_expr_node* t, int sort) {
     }
     if (s.has(TAG_E)) t = alg_clean_E_non_power(t);
     if (t->tag >= TAG_RATIONAL && s.hasWrapper()) t = alg_clean_inert_nodes(t);
+    // The passes since the survey bring in an infinity only from one.
+    *may_hold_forced = s.has(TAG_ERROR) || s.has(TAG_UNDEFINED) || s.has(TAG_INFINITY);
     return t;
 }
 

@@ -17,6 +17,9 @@ struct alg_expr_node;
 // The full form; a non-zero sort also orders terms and factors, makes
 // leading terms positive and cleans written binary minuses.
 alg_expr_node* alg_clean_for_output(alg_expr_node* t, int sort);
+// The same, and *may_hold_forced false when the result surely holds no
+// error, Undefined or infinity (alg_force_errors2 would leave it as it is).
+alg_expr_node* alg_clean_for_output_noting(alg_expr_node* t, int sort, bool* may_hold_forced);
 // The light form for results shown as written: no rounding of near-ones,
 // no merging of powers, no sorting, no sign normalisation, complex numbers
 // kept.

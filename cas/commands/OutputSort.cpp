@@ -149,7 +149,8 @@ alg_expr_node* os_positive_node(alg_expr_node* t) {
 alg_expr_node* alg_sort_for_output(alg_expr_node* t) {
     if (os_untouchable(t)) return t;
     alg_check_stack();
-    os_each_operand(t, alg_sort_for_output);
+    // A leaf is left as it is: no call for it.
+    os_each_operand(t, [](alg_expr_node* op) { return op && alg_is_leaf(op) ? op : alg_sort_for_output(op); });
     switch (t->tag) {
     case TAG_TIMES:
         return alg_sort_shell(t, 1, alg_compare_for_TIMES);
@@ -282,7 +283,7 @@ alg_expr_node* alg_leading_terms_positive_for_ouput(alg_expr_node* t) {
     if (os_untouchable(t)) return t;
     alg_check_stack();
     os_each_operand(t, [](alg_expr_node* op) {
-        if (op->tag == TAG_INERT) return op;
+        if (op->tag == TAG_INERT || alg_is_leaf(op)) return op;
         return alg_leading_terms_positive_for_ouput(op);
     });
     return os_positive_node(t);

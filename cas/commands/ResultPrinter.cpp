@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "cas/commands/ErrorForcing.h"
 #include "cas/commands/OutputForm.h"
@@ -594,7 +595,7 @@ std::string print_text_of(alg_expr_node* tree) {
     Printer p;
     p.alg_ex_node_as_string(tree);
     if (static_cast<int>(p.text.size()) > kPrintTextLimit) do_error(4);
-    return p.text;
+    return std::move(p.text);
 }
 } // namespace
 

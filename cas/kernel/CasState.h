@@ -101,6 +101,9 @@ struct CasOrderState {
     int sortNumbers;
     int output_sort_variable;
     uint8_t insideTimesSort;
+    // Set while the output order compares parts of a tree known to hold no
+    // complex number, imaginary unit or user function.
+    uint8_t rareAbsent;
 };
 
 // Tree queries.

@@ -65,6 +65,20 @@ private:
     Impl* impl_;
     Impl* previous_;
 };
+// While it lives, the output order takes every tree it compares to hold no
+// complex number, imaginary unit or user function: the caller has found none
+// in the tree it sorts, so no part of it holds one. The order's own
+// evaluations (of numbers, differences and signs) step out of it.
+class OrdRareAbsentScope {
+public:
+    explicit OrdRareAbsentScope(bool absent);
+    ~OrdRareAbsentScope();
+    OrdRareAbsentScope(const OrdRareAbsentScope&) = delete;
+    OrdRareAbsentScope& operator=(const OrdRareAbsentScope&) = delete;
+
+private:
+    uint8_t previous_;
+};
 // New list (tag 7) of copies of the factors of p, greatest first.
 alg_expr_node* alg_times_sort(const alg_expr_node* p);
 

@@ -160,7 +160,29 @@ int ord_integer_code(const alg_expr_node* x, const alg_expr_node* y) {
     return ip_compare(p, q);
 }
 
+// The trees an evaluation inside a comparison makes are no part of the
+// sorted tree: what is known of that tree does not hold for them.
+struct OrdRareUnknownScope {
+    uint8_t previous;
+    OrdRareUnknownScope() : previous(ord_st().rareAbsent) { ord_st().rareAbsent = 0; }
+    ~OrdRareUnknownScope() { ord_st().rareAbsent = previous; }
+    OrdRareUnknownScope(const OrdRareUnknownScope&) = delete;
+    OrdRareUnknownScope& operator=(const OrdRareUnknownScope&) = delete;
+};
+
+// Sign questions about a compared part, which may approximate copies of it.
+int ord_negative_real(const alg_expr_node* e) {
+    OrdRareUnknownScope unknown;
+    return alg_is_negative_real(e);
+}
+
+int ord_compare_to_zero(const alg_expr_node* e) {
+    OrdRareUnknownScope unknown;
+    return alg_expression_compare_to_zero(e);
+}
+
 alg_expr_node* ord_evaluated_copy(const alg_expr_node* n) {
+    OrdRareUnknownScope unknown;
     alg_expr_node* c = alg_copy(n);
     if (c && c->tag != TAG_INTEGER && c->tag != TAG_REAL) c = alg_evaluate(c);
     return c;
@@ -177,6 +199,7 @@ const alg_expr_node* ord_greatest_term(const alg_expr_node* s) {
 
 // True when a - b approximates to a real of the asked sign.
 bool ord_difference_has_sign(const alg_expr_node* a, const alg_expr_node* b, int sign) {
+    OrdRareUnknownScope unknown;
     alg_expr_node* d = alg_approximate(alg_expression_minus_expression(alg_copy(a), alg_copy(b)));
     const bool r = d && d->tag == TAG_REAL && alg_numeric_sign(d) == sign;
     alg_delete(d);
@@ -314,6 +337,7 @@ bool ord_side_symbol(const alg_expr_node* n, OrdSideFacts* f) {
 }
 
 bool ord_side_rare(const alg_expr_node* n, OrdSideFacts* f) {
+    if (ord_st().rareAbsent) return false;
     if (!f) return alg_type_is_present3(n, TAG_COMPLEX, TAG_IMAGINARY, TAG_USERFUNC);
     if (f->rare < 0) f->rare = alg_type_is_present3(n, TAG_COMPLEX, TAG_IMAGINARY, TAG_USERFUNC) ? 1 : 0;
     return f->rare != 0;
@@ -359,7 +383,7 @@ int ord_compare2(const alg_expr_node* a, const alg_expr_node* b, OrdSideFacts* f
                     const bool bComplex = alg_type_is_present(b, TAG_COMPLEX);
                     const bool aComplex = alg_type_is_present(a, TAG_COMPLEX);
                     if ((bComplex && !aComplex) ||
-                        (alg_expression_compare_to_zero(a) != 2 && alg_expression_compare_to_zero(b) == 2))
+                        (ord_compare_to_zero(a) != 2 && ord_compare_to_zero(b) == 2))
                         return 1;
                 }
                 return -1;
@@ -370,7 +394,7 @@ int ord_compare2(const alg_expr_node* a, const alg_expr_node* b, OrdSideFacts* f
                     const bool bComplex = alg_type_is_present(b, TAG_COMPLEX);
                     const bool aComplex = alg_type_is_present(a, TAG_COMPLEX);
                     if ((aComplex && !bComplex) ||
-                        (alg_expression_compare_to_zero(a) == 2 && alg_expression_compare_to_zero(b) != 2))
+                        (ord_compare_to_zero(a) == 2 && ord_compare_to_zero(b) != 2))
                         return -1;
                 }
                 return 1;
@@ -462,7 +486,7 @@ int ord_compare2(const alg_expr_node* a, const alg_expr_node* b, OrdSideFacts* f
                 if (bn || (alg_numeric_sign(e) >= 0 && (insideSort || !alg_numeric_under_one(e)))) return 1;
                 return -1;
             }
-            if (bn || insideSort || !alg_is_negative_real(e)) return 1;
+            if (bn || insideSort || !ord_negative_real(e)) return 1;
             return -1;
         }
         if (bp) {
@@ -470,7 +494,7 @@ int ord_compare2(const alg_expr_node* a, const alg_expr_node* b, OrdSideFacts* f
             const alg_expr_node* e = b->rest->operand;
             if (ord_is_real_number(e)) {
                 if (alg_numeric_sign(e) < 0 || alg_numeric_under_one(e)) return 1;
-            } else if (alg_is_negative_real(e)) {
+            } else if (ord_negative_real(e)) {
                 return 1;
             }
             if (insideSort) return alg_type_is_present(b->first, TAG_POWER) ? alg_compare(a, b) : -1;
@@ -501,8 +525,18 @@ int ord_compare2(const alg_expr_node* a, const alg_expr_node* b, OrdSideFacts* f
 } // namespace
 
 int alg_compare_algebraic2_node(const alg_expr_node* a, const alg_expr_node* b) {
-    return ord_compare2(a, b, nullptr, nullptr);
+    // What is found of either side is kept for the rest of this comparison,
+    // which may ask it again.
+    OrdSideFacts fa;
+    OrdSideFacts fb;
+    return ord_compare2(a, b, &fa, &fb);
 }
+
+OrdRareAbsentScope::OrdRareAbsentScope(bool absent) : previous_(ord_st().rareAbsent) {
+    if (absent) ord_st().rareAbsent = 1;
+}
+
+OrdRareAbsentScope::~OrdRareAbsentScope() { ord_st().rareAbsent = previous_; }
 
 int alg_compare_algebraic2(const alg_expr_node* a, const alg_expr_node* b) {
     const int r = alg_compare_algebraic2_node(a, b);

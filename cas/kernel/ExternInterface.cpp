@@ -301,12 +301,13 @@ char* extern_as_string(const alg_expr_node* tree, extern_alloc_fn alloc, int nat
         init_algebra_system();
         set_lite_deparse_flag(natural ? 1 : (alg_get_evaluate_mode() == 1 ? 1 : 0));
         alg_expr_node* t = alg_copy(tree);
+        bool forced = true;
         if (natural)
             t = alg_clean_for_natural_input(t);
         else
-            t = alg_clean_for_output(t, alg_get_evaluate_mode() == 0 && get_output_as_is_flag() == 0);
+            t = alg_clean_for_output_noting(t, alg_get_evaluate_mode() == 0 && get_output_as_is_flag() == 0, &forced);
         int code = 0;
-        t = alg_force_errors2(t, &code);
+        if (forced) t = alg_force_errors2(t, &code);
         if (code && alg_is_fatal_error_code(code)) do_error(code);
         if (code) {
             // No Solution, done and Identity print as their messages.
