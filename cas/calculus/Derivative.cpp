@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 #endif
+#include <utility>
 
 #include "cas/algebra/Builders.h"
+#include "cas/algebra/OperandChains.h"
 #include "cas/algebra/PowerRules.h"
 #include "cas/algebra/ProductRules.h"
 #include "cas/algebra/SumRules.h"
@@ -13,6 +15,7 @@
 #include "cas/calculus/DerivativeRules.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/BigInt.h"
+#include "cas/kernel/CasHeap.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
@@ -20,9 +23,55 @@
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/NumberTower.h"
 #include "cas/kernel/RuleFlags.h"
+#include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/TreeQueries.h"
 
 namespace {
+
+// Set while alg_nth_derivative differentiates a tree of exact numbers,
+// symbols, sums, products, powers and the elementary functions with no
+// evaluation hook: every tree the rules make from it is free of logical
+// operators and truth values too, so the short cuts below need not walk
+// each factor to ask. One derivative at a time, on the calculator thread.
+bool g_logic_free = false;
+
+// Whether t is made of the nodes named above only.
+bool d_is_tame(const alg_expr_node* t) {
+    switch (t->tag) {
+    case TAG_INTEGER:
+        return !ip_status(alg_integer_of(t));
+    case TAG_SYMBOL:
+    case TAG_PI:
+    case TAG_E:
+        return true;
+    case TAG_RATIONAL:
+    case TAG_PLUS:
+    case TAG_TIMES:
+    case TAG_POWER:
+        break;
+    case TAG_LN:
+    case TAG_SIN:
+    case TAG_COS:
+    case TAG_TAN:
+    case TAG_ARCSIN:
+    case TAG_ARCCOS:
+    case TAG_ARCTAN:
+    case TAG_SINH:
+    case TAG_COSH:
+    case TAG_TANH:
+    case TAG_ARCSINH:
+    case TAG_ARCCOSH:
+    case TAG_ARCTANH:
+        if (t->count != 1) return false;
+        break;
+    default:
+        return false;
+    }
+    if (t->count == 0 || !d_is_tame(t->first)) return false;
+    for (const alg_link_node* c = t->rest; c; c = c->next)
+        if (!d_is_tame(c->operand)) return false;
+    return true;
+}
 
 using DerivativeFn = alg_expr_node* (*)(alg_expr_node*, const alg_expr_node*);
 
@@ -62,7 +111,7 @@ alg_expr_node* d_checked(alg_expr_node* quick, alg_expr_node* full, const char* 
 bool d_kept_beside_one(const alg_expr_node* f) {
     const bool kind =
         f->tag == TAG_SYMBOL || f->tag == TAG_POWER || (f->tag >= TAG_SIGNUM && f->tag <= TAG_ARCTANH && f->count > 0);
-    return kind && !alg_has_logic_or_truth(f);
+    return kind && (g_logic_free || !alg_has_logic_or_truth(f));
 }
 
 // Whether a factor of the kind above stays apart from an integer beside it
@@ -88,6 +137,99 @@ bool d_scaled_beside_one(const alg_expr_node* m) {
         alg_is_numeric_one(c) || ip_status(alg_integer_of(c)) || alg_integer_of(c)->length > 100)
         return false;
     return d_apart_from_integer(g);
+}
+
+// Whether an integer stands before factors apart from it as it is: the
+// product rules drop a 1 and make a product with 0 the 0.
+bool d_coefficient(const alg_expr_node* c) {
+    return c->tag == TAG_INTEGER && !ip_status(alg_integer_of(c)) && !alg_is_numeric_zero(c) &&
+           !alg_is_numeric_one(c);
+}
+
+// The product t of factors apart from integers and at most one integer
+// coefficient, each product among its operands taken apart one level, as
+// the product rules leave it when no two factors merge: they flatten it,
+// find nothing to check, fold or rewrite, sort it (the number first) and
+// rebuild t's chain, its flags kept but the numeric one. No factor is a
+// power of a power, whose comparison may mark one inert. Null, with t
+// untouched, for any other product.
+constexpr int kPlainFactors = 8;
+
+alg_expr_node* d_sorted_product(alg_expr_node* t) {
+    alg_expr_node* factors[kPlainFactors];
+    alg_expr_node* shells[kPlainFactors];
+    int n = 0;
+    int nested = 0;
+    alg_expr_node* coefficient = nullptr;
+    auto take = [&](alg_expr_node* f) {
+        if (f->tag == TAG_INTEGER) {
+            if (coefficient || !d_coefficient(f)) return false;
+            coefficient = f;
+            return true;
+        }
+        if (n == kPlainFactors || !d_apart_from_integer(f)) return false;
+        if (f->tag == TAG_POWER && f->first->tag == TAG_POWER) return false;
+        factors[n++] = f;
+        return true;
+    };
+    auto takeOperands = [&](alg_expr_node* m) {
+        if (!take(m->first)) return false;
+        for (alg_link_node* c = m->rest; c; c = c->next)
+            if (!take(c->operand)) return false;
+        return true;
+    };
+    auto takeFactor = [&](alg_expr_node* f) {
+        if (f->tag != TAG_TIMES) return take(f);
+        if (f->count < 2 || nested == kPlainFactors) return false;
+        shells[nested++] = f;
+        return takeOperands(f);
+    };
+    if (t->tag != TAG_TIMES || t->count < 2 || !takeFactor(t->first)) return nullptr;
+    for (alg_link_node* c = t->rest; c; c = c->next)
+        if (!takeFactor(c->operand)) return nullptr;
+    if (n == 0) return nullptr;
+    {
+        // The product rules' order: their sort is stable, as this one is.
+        ExSortNumbersScope numbersOrdered(2);
+        for (int i = 1; i < n; ++i)
+            for (int j = i; j > 0 && alg_compare_algebraic(factors[j - 1], factors[j]) > 0; --j)
+                std::swap(factors[j - 1], factors[j]);
+    }
+    if (coefficient && alg_compare_factors(coefficient, factors[0]) == 0) return nullptr;
+    for (int i = 1; i < n; ++i)
+        if (alg_compare_factors(factors[i - 1], factors[i]) == 0) return nullptr;
+    for (int i = 0; i < nested; ++i) alg_free_node_shell(shells[i]);
+    alg_link_node* chain = nullptr;
+    for (int i = n - 1; i >= 0; --i) chain = alg_new_link(factors[i], chain);
+    for (alg_link_node* c = t->rest; c;) {
+        alg_link_node* next = c->next;
+        do_free(c);
+        c = next;
+    }
+    if (coefficient) {
+        t->first = coefficient;
+    } else {
+        t->first = chain->operand;
+        alg_link_node* head = chain;
+        chain = chain->next;
+        do_free(head);
+    }
+    t->rest = chain;
+    alg_compute_length(t);
+    return alg_compute_numeric_flag(t);
+}
+
+// alg_times_top(t) where the product is plainly simplified already.
+alg_expr_node* d_product_top(alg_expr_node* t) {
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+    alg_expr_node* copy = alg_copy(t);
+    if (alg_expr_node* quick = d_sorted_product(t)) return d_checked(quick, alg_times_top(copy), "sorted product");
+    alg_delete(copy);
+    return alg_times_top(t);
+#else
+    if (alg_expr_node* quick = d_sorted_product(t)) return quick;
+    return alg_times_top(t);
+#endif
 }
 
 // a * b, both consumed, with b a chain factor of a rule. The exact 1
@@ -116,7 +258,8 @@ alg_expr_node* d_times_chain(alg_expr_node* a, alg_expr_node* b) {
         return alg_compute_numeric_flag(alg_create_binary_nonnumber(TAG_TIMES, b, a));
 #endif
     }
-    return alg_expression_times_expression(a, b);
+    if (alg_is_number_tag(a) && alg_is_number_tag(b)) return alg_expression_times_expression(a, b);
+    return d_product_top(alg_create_binary_nonnumber(TAG_TIMES, a, b));
 }
 
 // u^e simplified. For a symbol to an integer power the power rules find
@@ -231,7 +374,7 @@ alg_expr_node* d_product_rule(alg_expr_node* p, const alg_expr_node* x, Derivati
             term = alg_expression_times_expression(a, b);
 #endif
         } else {
-            term = alg_times_top(term);
+            term = d_product_top(term);
         }
         if (d_is_exact_zero(term)) alg_delete(term);
         else alg_prepend(sum, term);
@@ -321,6 +464,14 @@ alg_expr_node* alg_derivative(alg_expr_node* e, const alg_expr_node* x) {
     default:
         return e->count > 0 ? alg_derivative_unary_function(e, x) : d_constant(e);
     }
+}
+
+alg_expr_node* alg_repeated_derivative(alg_expr_node* e, const alg_expr_node* x, int n) {
+    const bool outer = g_logic_free;
+    ScopedRestore keep([outer] { g_logic_free = outer; });
+    if (!outer) g_logic_free = x->tag == TAG_SYMBOL && !alg_eval_hooks_set() && d_is_tame(e);
+    for (int i = 0; i < n; ++i) e = alg_derivative(e, x);
+    return e;
 }
 
 alg_expr_node* alg_derivativeABS(alg_expr_node* e, const alg_expr_node* x) {

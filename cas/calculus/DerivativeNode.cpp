@@ -73,7 +73,11 @@ alg_expr_node* alg_nth_derivative(alg_expr_node* d, const alg_expr_node* point, 
     alg_expr_node* r = d->first;
     d->first = nullptr;
     const bool ofDerivative = r->tag == TAG_DIFF;
-    for (int i = 0; i < n; ++i) r = ofDerivative ? alg_derivative_wrt_first(r, x) : alg_derivative(r, x);
+    if (ofDerivative) {
+        for (int i = 0; i < n; ++i) r = alg_derivative_wrt_first(r, x);
+    } else {
+        r = alg_repeated_derivative(r, x, n);
+    }
     if (alg_nodecount(r) <= kComdenNodes && !alg_comden_keeps_quotient(r)) r = alg_comden_recursive(r);
     if (point) {
         set_diff_abs(1);
