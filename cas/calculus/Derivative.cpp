@@ -146,6 +146,22 @@ bool d_coefficient(const alg_expr_node* c) {
            !alg_is_numeric_one(c);
 }
 
+// Whether the product rules may merge two neighbours of the sort, factors
+// apart from integers: they do only where alg_compare_factors finds them
+// equal, which for such factors (no power of a number among them) needs
+// bases it compares as equal, or two equal factors that are no powers. The
+// integer coefficient, first, never merges with them.
+bool d_may_merge(const alg_expr_node* a, const alg_expr_node* b) {
+    const bool ap = a->tag == TAG_POWER;
+    const bool bp = b->tag == TAG_POWER;
+    if (!ap && !bp) return alg_compare_algebraic(a, b) == 0;
+    const alg_expr_node* ba = ap ? a->first : a;
+    const alg_expr_node* bb = bp ? b->first : b;
+    const bool numericExponents =
+        (!ap || alg_is_number_tag(a->rest->operand)) && (!bp || alg_is_number_tag(b->rest->operand));
+    return (numericExponents ? alg_compare_factor_bases(ba, bb) : alg_compare(ba, bb)) == 0;
+}
+
 // The product t of factors apart from integers and at most one integer
 // coefficient, each product among its operands taken apart one level, as
 // the product rules leave it when no two factors merge: they flatten it,
@@ -195,9 +211,8 @@ alg_expr_node* d_sorted_product(alg_expr_node* t) {
             for (int j = i; j > 0 && alg_compare_algebraic(factors[j - 1], factors[j]) > 0; --j)
                 std::swap(factors[j - 1], factors[j]);
     }
-    if (coefficient && alg_compare_factors(coefficient, factors[0]) == 0) return nullptr;
     for (int i = 1; i < n; ++i)
-        if (alg_compare_factors(factors[i - 1], factors[i]) == 0) return nullptr;
+        if (d_may_merge(factors[i - 1], factors[i])) return nullptr;
     for (int i = 0; i < nested; ++i) alg_free_node_shell(shells[i]);
     alg_link_node* chain = nullptr;
     for (int i = n - 1; i >= 0; --i) chain = alg_new_link(factors[i], chain);
@@ -260,6 +275,36 @@ alg_expr_node* d_times_chain(alg_expr_node* a, alg_expr_node* b) {
     }
     if (alg_is_number_tag(a) && alg_is_number_tag(b)) return alg_expression_times_expression(a, b);
     return d_product_top(alg_create_binary_nonnumber(TAG_TIMES, a, b));
+}
+
+// Whether the sum rules hand 0 + t back as t itself: they send t through
+// the argument checks, which find no string or error among its operands,
+// no logical operator (none is anywhere while g_logic_free is set) and no
+// container, string or empty list in its place.
+bool d_kept_beside_zero(const alg_expr_node* t) {
+    if (!g_logic_free) return false;
+    const uint8_t tag = t->tag;
+    if (tag == TAG_MATRIX || tag == TAG_STRING || tag == TAG_LIST || tag == TAG_ERROR) return false;
+    if (alg_is_leaf(t)) return true;
+    return !alg_any_operand(t, [](const alg_expr_node* op) {
+        return op && (op->tag == TAG_STRING || op->tag == TAG_ERROR);
+    });
+}
+
+// a + b, both consumed, one of them perhaps the integer 0 of a vanishing
+// term.
+alg_expr_node* d_plus_term(alg_expr_node* a, alg_expr_node* b) {
+    alg_expr_node* kept = d_is_exact_zero(a) ? b : (d_is_exact_zero(b) ? a : nullptr);
+    if (!kept || !d_kept_beside_zero(kept)) return alg_expression_plus_expression(a, b);
+    alg_expr_node* zero = kept == a ? b : a;
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+    alg_expr_node* full = alg_expression_plus_expression(alg_copy(a), alg_copy(b));
+    alg_delete(zero);
+    return d_checked(kept, full, "0+t");
+#else
+    alg_delete(zero);
+    return kept;
+#endif
 }
 
 // u^e simplified. For a symbol to an integer power the power rules find
@@ -401,7 +446,7 @@ alg_expr_node* d_power_rule(alg_expr_node* p, const alg_expr_node* x, Derivative
     p->rest->operand = alg_expression_plus_expression(p->rest->operand, alg_minus_one());
     alg_expr_node* lowered = d_lowered_power(p);
     alg_expr_node* second = d_times_chain(d_times_chain(lowered, du), v);
-    return alg_expression_plus_expression(first, second);
+    return d_plus_term(first, second);
 }
 
 // -sin(u) for cos(u). As in d_times_chain, the product rules keep -1 and
@@ -483,6 +528,16 @@ alg_expr_node* alg_derivativeABS(alg_expr_node* e, const alg_expr_node* x) {
 
 alg_expr_node* alg_derivative_plus(alg_expr_node* sum, const alg_expr_node* x) {
     d_each_operand(sum, x, alg_derivative);
+    if (sum->tag == TAG_PLUS && sum->count == 2) {
+        // The sum rules' own first step for two terms, one of them 0.
+        alg_expr_node* a = sum->first;
+        alg_expr_node* b = sum->rest->operand;
+        const bool zeroA = d_is_exact_zero(a);
+        if ((zeroA || d_is_exact_zero(b)) && d_kept_beside_zero(zeroA ? b : a)) {
+            alg_free_node_shell(sum);
+            return d_plus_term(a, b);
+        }
+    }
     return alg_plus_top(sum);
 }
 

@@ -38,6 +38,19 @@ alg_expr_node* dn_over_row(alg_expr_node* d) {
     return alg_create_unary_nonnumber(TAG_MATRIX, r);
 }
 
+// Whether alg_nodecount(t) <= limit; the count stops past the limit.
+bool dn_nodes_at_most(const alg_expr_node* t, int limit) {
+    int left = limit;
+    auto walk = [&left](auto& self, const alg_expr_node* e) -> bool {
+        if (!e) return true;
+        if (e->tag == TAG_ERROR || --left < 0) return false;
+        if (alg_is_leaf(e)) return true;
+        alg_check_stack();
+        return !alg_any_operand(e, [&](const alg_expr_node* op) { return !self(self, op); });
+    };
+    return walk(walk, t);
+}
+
 } // namespace
 
 alg_expr_node* alg_apply_derivative(alg_expr_node* d) {
@@ -78,7 +91,7 @@ alg_expr_node* alg_nth_derivative(alg_expr_node* d, const alg_expr_node* point, 
     } else {
         r = alg_repeated_derivative(r, x, n);
     }
-    if (alg_nodecount(r) <= kComdenNodes && !alg_comden_keeps_quotient(r)) r = alg_comden_recursive(r);
+    if (dn_nodes_at_most(r, kComdenNodes) && !alg_comden_keeps_quotient(r)) r = alg_comden_recursive(r);
     if (point) {
         set_diff_abs(1);
         r = apply_safe_evalat(r, x, point);
