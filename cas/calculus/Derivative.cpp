@@ -291,10 +291,50 @@ bool d_kept_beside_zero(const alg_expr_node* t) {
     });
 }
 
+// Whether the sum rules keep t as a term as it is: no number, infinity,
+// error, sum or container, and (g_logic_free set) no logical operator.
+bool d_plain_term(const alg_expr_node* t) {
+    const uint8_t tag = t->tag;
+    return g_logic_free && (tag == TAG_SYMBOL || tag == TAG_POWER || tag == TAG_TIMES ||
+                            (tag >= TAG_SIGNUM && tag <= TAG_ARCTANH && t->count > 0));
+}
+
+// The sum s of two plain terms that are not alike, as the sum rules leave
+// it: they find nothing to check or fold, sort the two and add no like
+// terms, the node's flags kept but the numeric one. Null, s untouched,
+// for any other sum.
+alg_expr_node* d_sorted_sum(alg_expr_node* s) {
+    if (s->tag != TAG_PLUS || s->count != 2 || !d_plain_term(s->first) || !d_plain_term(s->rest->operand))
+        return nullptr;
+    {
+        ExSortNumbersScope numbersTie(0);
+        if (alg_compare_algebraic(s->first, s->rest->operand) == 0) return nullptr;
+    }
+    {
+        ExSortNumbersScope numbersOrdered(2);
+        alg_sort_shell(s, 1, alg_compare_algebraic);
+    }
+    return alg_compute_numeric_flag(s);
+}
+
+// alg_plus_top(s) where the sum is plainly simplified already.
+alg_expr_node* d_sum_top(alg_expr_node* s) {
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+    alg_expr_node* copy = alg_copy(s);
+    if (alg_expr_node* quick = d_sorted_sum(s)) return d_checked(quick, alg_plus_top(copy), "sorted sum");
+    alg_delete(copy);
+    return alg_plus_top(s);
+#else
+    if (alg_expr_node* quick = d_sorted_sum(s)) return quick;
+    return alg_plus_top(s);
+#endif
+}
+
 // a + b, both consumed, one of them perhaps the integer 0 of a vanishing
 // term.
 alg_expr_node* d_plus_term(alg_expr_node* a, alg_expr_node* b) {
     alg_expr_node* kept = d_is_exact_zero(a) ? b : (d_is_exact_zero(b) ? a : nullptr);
+    if (!kept && d_plain_term(a) && d_plain_term(b)) return d_sum_top(alg_create_binary_nonnumber(TAG_PLUS, a, b));
     if (!kept || !d_kept_beside_zero(kept)) return alg_expression_plus_expression(a, b);
     alg_expr_node* zero = kept == a ? b : a;
 #ifdef QD_CHECK_DIFF_SHORTCUTS
@@ -375,6 +415,17 @@ void d_each_operand(alg_expr_node* n, const alg_expr_node* x, DerivativeFn d) {
     for (alg_link_node* c = n->rest; c; c = c->next) c->operand = d(c->operand, x);
 }
 
+// m * n of two integers, both consumed, as the number tower makes it: a
+// product with 1 is the other integer where that has the flags of the
+// integer the tower makes, final and numeric.
+alg_expr_node* d_integer_times_integer(alg_expr_node* a, alg_expr_node* b) {
+    if (d_is_exact_one(b) && a->flags == (ALG_FINAL | ALG_NUMERIC) && !ip_status(alg_integer_of(a))) {
+        alg_delete(b);
+        return a;
+    }
+    return alg_expression_times_expression(a, b);
+}
+
 // The product rule: the product once per factor, that factor
 // differentiated; vanishing terms are dropped at once.
 alg_expr_node* d_product_rule(alg_expr_node* p, const alg_expr_node* x, DerivativeFn d) {
@@ -414,9 +465,9 @@ alg_expr_node* d_product_rule(alg_expr_node* p, const alg_expr_node* x, Derivati
             alg_delete(term);
 #ifdef QD_CHECK_DIFF_SHORTCUTS
             alg_expr_node* full = alg_times_top(alg_create_binary_nonnumber(TAG_TIMES, alg_copy(a), alg_copy(b)));
-            term = d_checked(alg_expression_times_expression(a, b), full, "m*n");
+            term = d_checked(d_integer_times_integer(a, b), full, "m*n");
 #else
-            term = alg_expression_times_expression(a, b);
+            term = d_integer_times_integer(a, b);
 #endif
         } else {
             term = d_product_top(term);
@@ -425,19 +476,33 @@ alg_expr_node* d_product_rule(alg_expr_node* p, const alg_expr_node* x, Derivati
         else alg_prepend(sum, term);
     }
     if (factors == 0) alg_delete(p);
+    if (sum->count == 2) return d_sum_top(sum);
     return alg_safe_plus_top(sum);
+}
+
+// ln(b) simplified; ln(e) is the integer 1 the logarithm rules make.
+alg_expr_node* d_ln_of_base(const alg_expr_node* b) {
+    if (b->tag != TAG_E) return alg_apply_unary_tag(TAG_LN, alg_copy(b));
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+    return d_checked(alg_one(), alg_apply_unary_tag(TAG_LN, alg_copy(b)), "ln(e)");
+#else
+    return alg_one();
+#endif
 }
 
 // The power rule for u^v: u^v v' ln(u) + v u^(v-1) u'.
 alg_expr_node* d_power_rule(alg_expr_node* p, const alg_expr_node* x, DerivativeFn d) {
     alg_expr_node* du = d(alg_copy(p->first), x);
     alg_expr_node* dv = d(alg_copy(p->rest->operand), x);
+    // With a constant base the power itself is needed no more below.
+    const bool constantBase = d_is_exact_zero(du);
     alg_expr_node* first = dv;
     if (!d_is_exact_zero(dv)) {
-        alg_expr_node* ln = alg_apply_unary_tag(TAG_LN, alg_copy(p->first));
-        first = d_times_chain(d_times_chain(alg_copy(p), dv), ln);
+        alg_expr_node* ln = d_ln_of_base(p->first);
+        first = d_times_chain(d_times_chain(constantBase ? p : alg_copy(p), dv), ln);
+        if (constantBase) p = nullptr;
     }
-    if (d_is_exact_zero(du)) {
+    if (constantBase) {
         alg_delete(du);
         alg_delete(p);
         return first;
@@ -538,7 +603,7 @@ alg_expr_node* alg_derivative_plus(alg_expr_node* sum, const alg_expr_node* x) {
             return d_plus_term(a, b);
         }
     }
-    return alg_plus_top(sum);
+    return d_sum_top(sum);
 }
 
 alg_expr_node* alg_derivative_times(alg_expr_node* product, const alg_expr_node* x) {
