@@ -10,6 +10,7 @@
 #include "cas/algebra/OperandChains.h"
 #include "cas/algebra/PowerRules.h"
 #include "cas/algebra/ProductRules.h"
+#include "cas/algebra/SignTests.h"
 #include "cas/algebra/SumRules.h"
 #include "cas/calculus/DerivativeNode.h"
 #include "cas/calculus/DerivativeRules.h"
@@ -533,6 +534,23 @@ alg_expr_node* d_cos(alg_expr_node* f) {
 #endif
 }
 
+// 1/u for ln(u). Of a sum that holds a symbol and is not negative-looking
+// the power rules find nothing to check, rewrite or take out (while
+// g_logic_free is set): u^-1 is the power node made afresh with its numeric
+// flag.
+alg_expr_node* d_ln(alg_expr_node* f) {
+    const alg_expr_node* u = f->first;
+    if (!g_logic_free || f->count != 1 || u->tag != TAG_PLUS || !alg_type_is_present(u, TAG_SYMBOL) ||
+        alg_expression_is_minus(u))
+        return alg_d_ln(f);
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+    alg_expr_node* full = alg_d_ln(alg_copy(f));
+    return d_checked(alg_compute_numeric_flag(alg_make_power(alg_extract_first(f), alg_minus_one())), full, "1/u");
+#else
+    return alg_compute_numeric_flag(alg_make_power(alg_extract_first(f), alg_minus_one()));
+#endif
+}
+
 } // namespace
 
 alg_expr_node* alg_derivative(alg_expr_node* e, const alg_expr_node* x) {
@@ -635,7 +653,7 @@ alg_expr_node* alg_derivative_wrt_first(alg_expr_node* f, const alg_expr_node* x
     case TAG_SIN: return alg_d_sin(f);
     case TAG_COS: return d_cos(f);
     case TAG_TAN: return alg_d_tan(f);
-    case TAG_LN: return alg_d_ln(f);
+    case TAG_LN: return d_ln(f);
     case TAG_LOG: return alg_d_log(f);
     case TAG_ABS:
         if (alg_abs_has_derivative()) return alg_d_abs(f);
