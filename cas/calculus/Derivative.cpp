@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #endif
-#include <utility>
 
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/OperandChains.h"
@@ -206,11 +205,18 @@ alg_expr_node* d_sorted_product(alg_expr_node* t) {
         if (!takeFactor(c->operand)) return nullptr;
     if (n == 0) return nullptr;
     {
-        // The product rules' order: their sort is stable, as this one is.
+        // The product rules' sort of a short chain, step for step: each
+        // factor in turn goes before the first one it is not greater than.
+        // The coefficient stays first, before every factor.
         ExSortNumbersScope numbersOrdered(2);
-        for (int i = 1; i < n; ++i)
-            for (int j = i; j > 0 && alg_compare_algebraic(factors[j - 1], factors[j]) > 0; --j)
-                std::swap(factors[j - 1], factors[j]);
+        alg_expr_node* sorted[kPlainFactors];
+        for (int i = 0; i < n; ++i) {
+            int at = 0;
+            while (at < i && alg_compare_algebraic(factors[i], sorted[at]) == 1) ++at;
+            for (int k = i; k > at; --k) sorted[k] = sorted[k - 1];
+            sorted[at] = factors[i];
+        }
+        for (int i = 0; i < n; ++i) factors[i] = sorted[i];
     }
     for (int i = 1; i < n; ++i)
         if (d_may_merge(factors[i - 1], factors[i])) return nullptr;
