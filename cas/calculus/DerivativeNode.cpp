@@ -5,6 +5,7 @@
 #include "cas/algebra/ElementWise.h"
 #include "cas/algebra/NumeratorDenominator.h"
 #include "cas/calculus/Derivative.h"
+#include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Evaluator.h"
