@@ -6,13 +6,16 @@
 #endif
 
 #include "cas/algebra/Builders.h"
+#include "cas/algebra/OperandChains.h"
 #include "cas/algebra/PowerRules.h"
 #include "cas/algebra/ProductRules.h"
+#include "cas/algebra/SignTests.h"
 #include "cas/algebra/SumRules.h"
 #include "cas/calculus/DerivativeNode.h"
 #include "cas/calculus/DerivativeRules.h"
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/BigInt.h"
+#include "cas/kernel/CasHeap.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
@@ -20,9 +23,55 @@
 #include "cas/kernel/Nodes.h"
 #include "cas/kernel/NumberTower.h"
 #include "cas/kernel/RuleFlags.h"
+#include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/TreeQueries.h"
 
 namespace {
+
+// Set while alg_nth_derivative differentiates a tree of exact numbers,
+// symbols, sums, products, powers and the elementary functions with no
+// evaluation hook: every tree the rules make from it is free of logical
+// operators and truth values too, so the short cuts below need not walk
+// each factor to ask. One derivative at a time, on the calculator thread.
+bool g_logic_free = false;
+
+// Whether t is made of the nodes named above only.
+bool d_is_tame(const alg_expr_node* t) {
+    switch (t->tag) {
+    case TAG_INTEGER:
+        return !ip_status(alg_integer_of(t));
+    case TAG_SYMBOL:
+    case TAG_PI:
+    case TAG_E:
+        return true;
+    case TAG_RATIONAL:
+    case TAG_PLUS:
+    case TAG_TIMES:
+    case TAG_POWER:
+        break;
+    case TAG_LN:
+    case TAG_SIN:
+    case TAG_COS:
+    case TAG_TAN:
+    case TAG_ARCSIN:
+    case TAG_ARCCOS:
+    case TAG_ARCTAN:
+    case TAG_SINH:
+    case TAG_COSH:
+    case TAG_TANH:
+    case TAG_ARCSINH:
+    case TAG_ARCCOSH:
+    case TAG_ARCTANH:
+        if (t->count != 1) return false;
+        break;
+    default:
+        return false;
+    }
+    if (t->count == 0 || !d_is_tame(t->first)) return false;
+    for (const alg_link_node* c = t->rest; c; c = c->next)
+        if (!d_is_tame(c->operand)) return false;
+    return true;
+}
 
 using DerivativeFn = alg_expr_node* (*)(alg_expr_node*, const alg_expr_node*);
 
@@ -62,7 +111,7 @@ alg_expr_node* d_checked(alg_expr_node* quick, alg_expr_node* full, const char* 
 bool d_kept_beside_one(const alg_expr_node* f) {
     const bool kind =
         f->tag == TAG_SYMBOL || f->tag == TAG_POWER || (f->tag >= TAG_SIGNUM && f->tag <= TAG_ARCTANH && f->count > 0);
-    return kind && !alg_has_logic_or_truth(f);
+    return kind && (g_logic_free || !alg_has_logic_or_truth(f));
 }
 
 // Whether a factor of the kind above stays apart from an integer beside it
@@ -88,6 +137,121 @@ bool d_scaled_beside_one(const alg_expr_node* m) {
         alg_is_numeric_one(c) || ip_status(alg_integer_of(c)) || alg_integer_of(c)->length > 100)
         return false;
     return d_apart_from_integer(g);
+}
+
+// Whether an integer stands before factors apart from it as it is: the
+// product rules drop a 1 and make a product with 0 the 0.
+bool d_coefficient(const alg_expr_node* c) {
+    return c->tag == TAG_INTEGER && !ip_status(alg_integer_of(c)) && !alg_is_numeric_zero(c) &&
+           !alg_is_numeric_one(c);
+}
+
+// Whether the product rules may merge two neighbours of the sort, factors
+// apart from integers: they do only where alg_compare_factors finds them
+// equal, which for such factors (no power of a number among them) needs
+// bases it compares as equal, or two equal factors that are no powers. The
+// integer coefficient, first, never merges with them.
+bool d_may_merge(const alg_expr_node* a, const alg_expr_node* b) {
+    const bool ap = a->tag == TAG_POWER;
+    const bool bp = b->tag == TAG_POWER;
+    if (!ap && !bp) return alg_compare_algebraic(a, b) == 0;
+    const alg_expr_node* ba = ap ? a->first : a;
+    const alg_expr_node* bb = bp ? b->first : b;
+    const bool numericExponents =
+        (!ap || alg_is_number_tag(a->rest->operand)) && (!bp || alg_is_number_tag(b->rest->operand));
+    return (numericExponents ? alg_compare_factor_bases(ba, bb) : alg_compare(ba, bb)) == 0;
+}
+
+// The product t of factors apart from integers and at most one integer
+// coefficient, each product among its operands taken apart one level, as
+// the product rules leave it when no two factors merge: they flatten it,
+// find nothing to check, fold or rewrite, sort it (the number first) and
+// rebuild t's chain, its flags kept but the numeric one. No factor is a
+// power of a power, whose comparison may mark one inert. Null, with t
+// untouched, for any other product.
+constexpr int kPlainFactors = 8;
+
+alg_expr_node* d_sorted_product(alg_expr_node* t) {
+    alg_expr_node* factors[kPlainFactors];
+    alg_expr_node* shells[kPlainFactors];
+    int n = 0;
+    int nested = 0;
+    alg_expr_node* coefficient = nullptr;
+    auto take = [&](alg_expr_node* f) {
+        if (f->tag == TAG_INTEGER) {
+            if (coefficient || !d_coefficient(f)) return false;
+            coefficient = f;
+            return true;
+        }
+        if (n == kPlainFactors || !d_apart_from_integer(f)) return false;
+        if (f->tag == TAG_POWER && f->first->tag == TAG_POWER) return false;
+        factors[n++] = f;
+        return true;
+    };
+    auto takeOperands = [&](alg_expr_node* m) {
+        if (!take(m->first)) return false;
+        for (alg_link_node* c = m->rest; c; c = c->next)
+            if (!take(c->operand)) return false;
+        return true;
+    };
+    auto takeFactor = [&](alg_expr_node* f) {
+        if (f->tag != TAG_TIMES) return take(f);
+        if (f->count < 2 || nested == kPlainFactors) return false;
+        shells[nested++] = f;
+        return takeOperands(f);
+    };
+    if (t->tag != TAG_TIMES || t->count < 2 || !takeFactor(t->first)) return nullptr;
+    for (alg_link_node* c = t->rest; c; c = c->next)
+        if (!takeFactor(c->operand)) return nullptr;
+    if (n == 0) return nullptr;
+    {
+        // The product rules' sort of a short chain, step for step: each
+        // factor in turn goes before the first one it is not greater than.
+        // The coefficient stays first, before every factor.
+        ExSortNumbersScope numbersOrdered(2);
+        alg_expr_node* sorted[kPlainFactors];
+        for (int i = 0; i < n; ++i) {
+            int at = 0;
+            while (at < i && alg_compare_algebraic(factors[i], sorted[at]) == 1) ++at;
+            for (int k = i; k > at; --k) sorted[k] = sorted[k - 1];
+            sorted[at] = factors[i];
+        }
+        for (int i = 0; i < n; ++i) factors[i] = sorted[i];
+    }
+    for (int i = 1; i < n; ++i)
+        if (d_may_merge(factors[i - 1], factors[i])) return nullptr;
+    for (int i = 0; i < nested; ++i) alg_free_node_shell(shells[i]);
+    alg_link_node* chain = nullptr;
+    for (int i = n - 1; i >= 0; --i) chain = alg_new_link(factors[i], chain);
+    for (alg_link_node* c = t->rest; c;) {
+        alg_link_node* next = c->next;
+        do_free(c);
+        c = next;
+    }
+    if (coefficient) {
+        t->first = coefficient;
+    } else {
+        t->first = chain->operand;
+        alg_link_node* head = chain;
+        chain = chain->next;
+        do_free(head);
+    }
+    t->rest = chain;
+    alg_compute_length(t);
+    return alg_compute_numeric_flag(t);
+}
+
+// alg_times_top(t) where the product is plainly simplified already.
+alg_expr_node* d_product_top(alg_expr_node* t) {
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+    alg_expr_node* copy = alg_copy(t);
+    if (alg_expr_node* quick = d_sorted_product(t)) return d_checked(quick, alg_times_top(copy), "sorted product");
+    alg_delete(copy);
+    return alg_times_top(t);
+#else
+    if (alg_expr_node* quick = d_sorted_product(t)) return quick;
+    return alg_times_top(t);
+#endif
 }
 
 // a * b, both consumed, with b a chain factor of a rule. The exact 1
@@ -116,7 +280,78 @@ alg_expr_node* d_times_chain(alg_expr_node* a, alg_expr_node* b) {
         return alg_compute_numeric_flag(alg_create_binary_nonnumber(TAG_TIMES, b, a));
 #endif
     }
-    return alg_expression_times_expression(a, b);
+    if (alg_is_number_tag(a) && alg_is_number_tag(b)) return alg_expression_times_expression(a, b);
+    return d_product_top(alg_create_binary_nonnumber(TAG_TIMES, a, b));
+}
+
+// Whether the sum rules hand 0 + t back as t itself: they send t through
+// the argument checks, which find no string or error among its operands,
+// no logical operator (none is anywhere while g_logic_free is set) and no
+// container, string or empty list in its place.
+bool d_kept_beside_zero(const alg_expr_node* t) {
+    if (!g_logic_free) return false;
+    const uint8_t tag = t->tag;
+    if (tag == TAG_MATRIX || tag == TAG_STRING || tag == TAG_LIST || tag == TAG_ERROR) return false;
+    if (alg_is_leaf(t)) return true;
+    return !alg_any_operand(t, [](const alg_expr_node* op) {
+        return op && (op->tag == TAG_STRING || op->tag == TAG_ERROR);
+    });
+}
+
+// Whether the sum rules keep t as a term as it is: no number, infinity,
+// error, sum or container, and (g_logic_free set) no logical operator.
+bool d_plain_term(const alg_expr_node* t) {
+    const uint8_t tag = t->tag;
+    return g_logic_free && (tag == TAG_SYMBOL || tag == TAG_POWER || tag == TAG_TIMES ||
+                            (tag >= TAG_SIGNUM && tag <= TAG_ARCTANH && t->count > 0));
+}
+
+// The sum s of two plain terms that are not alike, as the sum rules leave
+// it: they find nothing to check or fold, sort the two and add no like
+// terms, the node's flags kept but the numeric one. Null, s untouched,
+// for any other sum.
+alg_expr_node* d_sorted_sum(alg_expr_node* s) {
+    if (s->tag != TAG_PLUS || s->count != 2 || !d_plain_term(s->first) || !d_plain_term(s->rest->operand))
+        return nullptr;
+    {
+        ExSortNumbersScope numbersTie(0);
+        if (alg_compare_algebraic(s->first, s->rest->operand) == 0) return nullptr;
+    }
+    {
+        ExSortNumbersScope numbersOrdered(2);
+        alg_sort_shell(s, 1, alg_compare_algebraic);
+    }
+    return alg_compute_numeric_flag(s);
+}
+
+// alg_plus_top(s) where the sum is plainly simplified already.
+alg_expr_node* d_sum_top(alg_expr_node* s) {
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+    alg_expr_node* copy = alg_copy(s);
+    if (alg_expr_node* quick = d_sorted_sum(s)) return d_checked(quick, alg_plus_top(copy), "sorted sum");
+    alg_delete(copy);
+    return alg_plus_top(s);
+#else
+    if (alg_expr_node* quick = d_sorted_sum(s)) return quick;
+    return alg_plus_top(s);
+#endif
+}
+
+// a + b, both consumed, one of them perhaps the integer 0 of a vanishing
+// term.
+alg_expr_node* d_plus_term(alg_expr_node* a, alg_expr_node* b) {
+    alg_expr_node* kept = d_is_exact_zero(a) ? b : (d_is_exact_zero(b) ? a : nullptr);
+    if (!kept && d_plain_term(a) && d_plain_term(b)) return d_sum_top(alg_create_binary_nonnumber(TAG_PLUS, a, b));
+    if (!kept || !d_kept_beside_zero(kept)) return alg_expression_plus_expression(a, b);
+    alg_expr_node* zero = kept == a ? b : a;
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+    alg_expr_node* full = alg_expression_plus_expression(alg_copy(a), alg_copy(b));
+    alg_delete(zero);
+    return d_checked(kept, full, "0+t");
+#else
+    alg_delete(zero);
+    return kept;
+#endif
 }
 
 // u^e simplified. For a symbol to an integer power the power rules find
@@ -187,6 +422,17 @@ void d_each_operand(alg_expr_node* n, const alg_expr_node* x, DerivativeFn d) {
     for (alg_link_node* c = n->rest; c; c = c->next) c->operand = d(c->operand, x);
 }
 
+// m * n of two integers, both consumed, as the number tower makes it: a
+// product with 1 is the other integer where that has the flags of the
+// integer the tower makes, final and numeric.
+alg_expr_node* d_integer_times_integer(alg_expr_node* a, alg_expr_node* b) {
+    if (d_is_exact_one(b) && a->flags == (ALG_FINAL | ALG_NUMERIC) && !ip_status(alg_integer_of(a))) {
+        alg_delete(b);
+        return a;
+    }
+    return alg_expression_times_expression(a, b);
+}
+
 // The product rule: the product once per factor, that factor
 // differentiated; vanishing terms are dropped at once.
 alg_expr_node* d_product_rule(alg_expr_node* p, const alg_expr_node* x, DerivativeFn d) {
@@ -226,30 +472,44 @@ alg_expr_node* d_product_rule(alg_expr_node* p, const alg_expr_node* x, Derivati
             alg_delete(term);
 #ifdef QD_CHECK_DIFF_SHORTCUTS
             alg_expr_node* full = alg_times_top(alg_create_binary_nonnumber(TAG_TIMES, alg_copy(a), alg_copy(b)));
-            term = d_checked(alg_expression_times_expression(a, b), full, "m*n");
+            term = d_checked(d_integer_times_integer(a, b), full, "m*n");
 #else
-            term = alg_expression_times_expression(a, b);
+            term = d_integer_times_integer(a, b);
 #endif
         } else {
-            term = alg_times_top(term);
+            term = d_product_top(term);
         }
         if (d_is_exact_zero(term)) alg_delete(term);
         else alg_prepend(sum, term);
     }
     if (factors == 0) alg_delete(p);
+    if (sum->count == 2) return d_sum_top(sum);
     return alg_safe_plus_top(sum);
+}
+
+// ln(b) simplified; ln(e) is the integer 1 the logarithm rules make.
+alg_expr_node* d_ln_of_base(const alg_expr_node* b) {
+    if (b->tag != TAG_E) return alg_apply_unary_tag(TAG_LN, alg_copy(b));
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+    return d_checked(alg_one(), alg_apply_unary_tag(TAG_LN, alg_copy(b)), "ln(e)");
+#else
+    return alg_one();
+#endif
 }
 
 // The power rule for u^v: u^v v' ln(u) + v u^(v-1) u'.
 alg_expr_node* d_power_rule(alg_expr_node* p, const alg_expr_node* x, DerivativeFn d) {
     alg_expr_node* du = d(alg_copy(p->first), x);
     alg_expr_node* dv = d(alg_copy(p->rest->operand), x);
+    // With a constant base the power itself is needed no more below.
+    const bool constantBase = d_is_exact_zero(du);
     alg_expr_node* first = dv;
     if (!d_is_exact_zero(dv)) {
-        alg_expr_node* ln = alg_apply_unary_tag(TAG_LN, alg_copy(p->first));
-        first = d_times_chain(d_times_chain(alg_copy(p), dv), ln);
+        alg_expr_node* ln = d_ln_of_base(p->first);
+        first = d_times_chain(d_times_chain(constantBase ? p : alg_copy(p), dv), ln);
+        if (constantBase) p = nullptr;
     }
-    if (d_is_exact_zero(du)) {
+    if (constantBase) {
         alg_delete(du);
         alg_delete(p);
         return first;
@@ -258,7 +518,7 @@ alg_expr_node* d_power_rule(alg_expr_node* p, const alg_expr_node* x, Derivative
     p->rest->operand = alg_expression_plus_expression(p->rest->operand, alg_minus_one());
     alg_expr_node* lowered = d_lowered_power(p);
     alg_expr_node* second = d_times_chain(d_times_chain(lowered, du), v);
-    return alg_expression_plus_expression(first, second);
+    return d_plus_term(first, second);
 }
 
 // -sin(u) for cos(u). As in d_times_chain, the product rules keep -1 and
@@ -277,6 +537,23 @@ alg_expr_node* d_cos(alg_expr_node* f) {
     return d_checked(r, full, "-sin");
 #else
     return r;
+#endif
+}
+
+// 1/u for ln(u). Of a sum that holds a symbol and is not negative-looking
+// the power rules find nothing to check, rewrite or take out (while
+// g_logic_free is set): u^-1 is the power node made afresh with its numeric
+// flag.
+alg_expr_node* d_ln(alg_expr_node* f) {
+    const alg_expr_node* u = f->first;
+    if (!g_logic_free || f->count != 1 || u->tag != TAG_PLUS || !alg_type_is_present(u, TAG_SYMBOL) ||
+        alg_expression_is_minus(u))
+        return alg_d_ln(f);
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+    alg_expr_node* full = alg_d_ln(alg_copy(f));
+    return d_checked(alg_compute_numeric_flag(alg_make_power(alg_extract_first(f), alg_minus_one())), full, "1/u");
+#else
+    return alg_compute_numeric_flag(alg_make_power(alg_extract_first(f), alg_minus_one()));
 #endif
 }
 
@@ -323,6 +600,14 @@ alg_expr_node* alg_derivative(alg_expr_node* e, const alg_expr_node* x) {
     }
 }
 
+alg_expr_node* alg_repeated_derivative(alg_expr_node* e, const alg_expr_node* x, int n) {
+    const bool outer = g_logic_free;
+    ScopedRestore keep([outer] { g_logic_free = outer; });
+    if (!outer) g_logic_free = x->tag == TAG_SYMBOL && !alg_eval_hooks_set() && d_is_tame(e);
+    for (int i = 0; i < n; ++i) e = alg_derivative(e, x);
+    return e;
+}
+
 alg_expr_node* alg_derivativeABS(alg_expr_node* e, const alg_expr_node* x) {
     set_calc_abs(1);
     alg_expr_node* r = alg_derivative(e, x);
@@ -332,7 +617,17 @@ alg_expr_node* alg_derivativeABS(alg_expr_node* e, const alg_expr_node* x) {
 
 alg_expr_node* alg_derivative_plus(alg_expr_node* sum, const alg_expr_node* x) {
     d_each_operand(sum, x, alg_derivative);
-    return alg_plus_top(sum);
+    if (sum->tag == TAG_PLUS && sum->count == 2) {
+        // The sum rules' own first step for two terms, one of them 0.
+        alg_expr_node* a = sum->first;
+        alg_expr_node* b = sum->rest->operand;
+        const bool zeroA = d_is_exact_zero(a);
+        if ((zeroA || d_is_exact_zero(b)) && d_kept_beside_zero(zeroA ? b : a)) {
+            alg_free_node_shell(sum);
+            return d_plus_term(a, b);
+        }
+    }
+    return d_sum_top(sum);
 }
 
 alg_expr_node* alg_derivative_times(alg_expr_node* product, const alg_expr_node* x) {
@@ -364,7 +659,7 @@ alg_expr_node* alg_derivative_wrt_first(alg_expr_node* f, const alg_expr_node* x
     case TAG_SIN: return alg_d_sin(f);
     case TAG_COS: return d_cos(f);
     case TAG_TAN: return alg_d_tan(f);
-    case TAG_LN: return alg_d_ln(f);
+    case TAG_LN: return d_ln(f);
     case TAG_LOG: return alg_d_log(f);
     case TAG_ABS:
         if (alg_abs_has_derivative()) return alg_d_abs(f);

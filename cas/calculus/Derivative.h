@@ -9,6 +9,8 @@
 struct alg_expr_node;
 
 alg_expr_node* alg_derivative(alg_expr_node* e, const alg_expr_node* x);
+// alg_derivative taken n times.
+alg_expr_node* alg_repeated_derivative(alg_expr_node* e, const alg_expr_node* x, int n);
 // As alg_derivative, with abs differentiated to signum in any mode.
 alg_expr_node* alg_derivativeABS(alg_expr_node* e, const alg_expr_node* x);
 alg_expr_node* alg_derivative_plus(alg_expr_node* sum, const alg_expr_node* x);

@@ -5,6 +5,7 @@
 #include "cas/algebra/ElementWise.h"
 #include "cas/algebra/NumeratorDenominator.h"
 #include "cas/calculus/Derivative.h"
+#include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
 #include "cas/kernel/Evaluator.h"
@@ -36,6 +37,19 @@ alg_expr_node* dn_over_row(alg_expr_node* d) {
     if (r->tag != TAG_LIST) return r;
     r->tag = TAG_MATRIX;
     return alg_create_unary_nonnumber(TAG_MATRIX, r);
+}
+
+// Whether alg_nodecount(t) <= limit; the count stops past the limit.
+bool dn_nodes_at_most(const alg_expr_node* t, int limit) {
+    int left = limit;
+    auto walk = [&left](auto& self, const alg_expr_node* e) -> bool {
+        if (!e) return true;
+        if (e->tag == TAG_ERROR || --left < 0) return false;
+        if (alg_is_leaf(e)) return true;
+        alg_check_stack();
+        return !alg_any_operand(e, [&](const alg_expr_node* op) { return !self(self, op); });
+    };
+    return walk(walk, t);
 }
 
 } // namespace
@@ -73,8 +87,12 @@ alg_expr_node* alg_nth_derivative(alg_expr_node* d, const alg_expr_node* point, 
     alg_expr_node* r = d->first;
     d->first = nullptr;
     const bool ofDerivative = r->tag == TAG_DIFF;
-    for (int i = 0; i < n; ++i) r = ofDerivative ? alg_derivative_wrt_first(r, x) : alg_derivative(r, x);
-    if (alg_nodecount(r) <= kComdenNodes && !alg_comden_keeps_quotient(r)) r = alg_comden_recursive(r);
+    if (ofDerivative) {
+        for (int i = 0; i < n; ++i) r = alg_derivative_wrt_first(r, x);
+    } else {
+        r = alg_repeated_derivative(r, x, n);
+    }
+    if (dn_nodes_at_most(r, kComdenNodes) && !alg_comden_keeps_quotient(r)) r = alg_comden_recursive(r);
     if (point) {
         set_diff_abs(1);
         r = apply_safe_evalat(r, x, point);

@@ -1,6 +1,8 @@
 #include "cas/solve/GcdImage.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <cstdint>
 #include <numeric>
 #include <optional>
@@ -22,6 +24,8 @@ namespace {
 constexpr uint64_t kGiPrime = 2147483647u;
 // Images of higher degree are left to the subresultant sequence.
 constexpr int kGiMaxDegree = 1000;
+// A symbol's name, as the order compares it.
+constexpr size_t kGiNameBytes = 8;
 // Points tried before giving up on a vanishing leading coefficient.
 constexpr int kGiPoints = 3;
 
@@ -86,6 +90,13 @@ uint64_t gi_pow(uint64_t b, uint64_t e) {
 
 uint64_t gi_inverse(uint64_t a) { return gi_pow(a, kGiPrime - 2); }
 
+// Two symbols: a name of the same bytes is the same symbol, which the
+// order's own test finds at many times the cost; every evaluation at a
+// point looks its symbols up this way.
+bool gi_same_symbol(const alg_expr_node* a, const alg_expr_node* b) {
+    return a == b || std::memcmp(alg_symbol_name(a), alg_symbol_name(b), kGiNameBytes) == 0 || alg_are_same(a, b);
+}
+
 std::optional<uint64_t> gi_integer(const alg_expr_node* n) {
     const ip_integer* x = alg_integer_of(n);
     if (!x || ip_status(x) != 0) return std::nullopt;
@@ -141,7 +152,7 @@ public:
 private:
     uint64_t symbol(const alg_expr_node* s) {
         for (const auto& [known, v] : symbols_)
-            if (alg_are_same(known, s)) return v;
+            if (gi_same_symbol(known, s)) return v;
         // A linear congruential step; 0 and 1 are avoided as values.
         state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
         const uint64_t v = 2 + (state_ >> 33) % (kGiPrime - 2);
@@ -214,7 +225,7 @@ int gi_written_degree(const alg_expr_node* n, const alg_expr_node* v) {
     case TAG_INTEGER:
         return 0;
     case TAG_SYMBOL:
-        return alg_are_same(n, v) ? 1 : 0;
+        return gi_same_symbol(n, v) ? 1 : 0;
     case TAG_PLUS:
     case TAG_TIMES: {
         if (n->count == 0 || !n->first) return -1;
@@ -256,7 +267,7 @@ std::optional<GiImage> gi_variable_image(const alg_expr_node* n, const alg_expr_
         return r;
     }
     case TAG_SYMBOL: {
-        if (alg_are_same(n, v)) return GiImage{0, 1};
+        if (gi_same_symbol(n, v)) return GiImage{0, 1};
         const auto c = point.value(n);
         if (!c) return std::nullopt;
         GiImage r{*c};
@@ -290,7 +301,7 @@ std::optional<GiImage> gi_variable_image(const alg_expr_node* n, const alg_expr_
 void gi_collect_symbols(const alg_expr_node* n, GiSymbols& out) {
     if (n->tag == TAG_SYMBOL) {
         for (const alg_expr_node* s : out)
-            if (alg_are_same(s, n)) return;
+            if (gi_same_symbol(s, n)) return;
         out.push_back(n);
         return;
     }
@@ -341,7 +352,7 @@ std::optional<int64_t> gi_integer_value(const alg_expr_node* n, std::span<const 
     }
     case TAG_SYMBOL:
         for (size_t i = 0; i < symbols.size(); ++i)
-            if (alg_are_same(symbols[i], n)) return values[i];
+            if (gi_same_symbol(symbols[i], n)) return values[i];
         return std::nullopt;
     case TAG_PLUS:
     case TAG_TIMES: {
@@ -412,7 +423,7 @@ bool gi_univariate_term(const alg_expr_node* t, const alg_expr_node* x, int* k, 
     }
     if (t->tag == TAG_SYMBOL) {
         *k = 1;
-        return alg_are_same(t, x);
+        return gi_same_symbol(t, x);
     }
     if (t->tag != TAG_POWER || t->count != 2 || !alg_are_same(t->first, x)) return false;
     const alg_expr_node* e = t->rest->operand;
