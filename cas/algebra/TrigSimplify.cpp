@@ -331,6 +331,9 @@ alg_expr_node* idle_trig_search(alg_expr_node* x) {
     alg_expr_node* e = alg_copy(best);
     if (alg_weighted_nodecount(e) <= kExpandComdenLimit) best = keep_smaller(best, alg_comden_recursive(e), &w);
     else alg_delete(e);
+    // Still free of the functions the combination rewrites, the combination
+    // would only evaluate the settled tree once more.
+    if (trig_steps_idle(best)) return best;
     return trig_combine(best);
 }
 
