@@ -286,6 +286,42 @@
 // 50.4, 49.4, 50.4, the yardstick's 39.4, 36.5, 38.3); on two 1.37, 1.28,
 // 1.30 (round_ratio 1.35, 1.35, 1.44; program_ms 51.1, 48.4, 48.7, the
 // yardstick's 37.3, 37.7, 37.5); program_cpu_ms 30 to 40 against 20.
+// The loader thread's share, counted again (callgrind, the threads apart,
+// a dump at the frame's log line): the yardstick's loader takes 13.4 M
+// instructions to its frame, the program's 20.6 M. The engine looks a type
+// name up in a file's imports from the last named to the first, and the
+// pages named their folder imports ("StatusBar", "ToolBar", "mainPage",
+// "../parts") after the Qt Quick modules: each Qt Quick type a page used
+// was first looked for as a file in each such folder (as Name.qml and
+// Name.ui.qml), a resource look-up each, 68 of them (0.55 M). With the
+// folders named first, 10. The engine's file selector looked each address's
+// folders up for "+name" variants (44 looks: 0.54 M of the loader's, 0.19 M
+// of the desktop thread's); the pages have none, and the interceptor the
+// start installs now passes the addresses on unchanged instead. The main
+// page chose the window mode's page by three states, each with its property
+// changes, compiled and made at every start; a function picks the file now
+// (0.1 M of the loader's). To the first frame, two counts of each build:
+// the loader thread 20.63 and 20.63 M before, 19.57 and 19.55 M after; the
+// desktop thread 43.85 and 44.04 M, then 43.52 and 43.64 M; the calculator
+// 6.72 M. The first frame's pixels are the same in the three window modes
+// (the window's image on a virtual X display at the frame's log line, two
+// starts of each build). What is left of the loader's 6.2 M above the
+// yardstick's is the pages' own load: each page file's compiled unit still
+// has its types compiled at load (the unit read back and its string table
+// built again, about 1.2 M), the property caches of the Qt Quick types the
+// pages use beyond the yardstick's window and text (about 0.6 M), and the
+// search of the import paths for a folder of the screen module, which is
+// registered in the program and has none (the qmldir search 0.49 M against
+// the yardstick's 0.24 M).
+// This benchmark, the build before and the one after in turn, on a busy
+// machine (load 34 to 49): on eight cores, three runs each, ratio 1.18,
+// 1.26, 1.23 before, 1.18, 1.15, 1.12 after (medians 1.23 and 1.15;
+// round_ratio 1.20, 1.18, 1.18, then 1.22, 1.21, 1.12; program_ms 45.2,
+// 50.2, 52.0, then 43.7, 48.1, 46.0, the yardstick's 37.0 to 42.3); on
+// two, six runs each, ratio 1.21, 1.27, 1.31, 1.36, 1.36, 1.30 before,
+// 1.38, 1.33, 1.37, 1.34, 1.27, 1.26 after (medians 1.30 and 1.34;
+// round_ratio medians 1.29 and 1.27). The runs' spread is again larger
+// than the change; the instructions above are what it is.
 #include <benchmark/benchmark.h>
 
 #include <QDir>

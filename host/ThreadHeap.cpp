@@ -22,13 +22,13 @@ void QdGrowThreadHeap() {
 }
 
 LoaderHeapInterceptor::LoaderHeapInterceptor(QQmlEngine* engine)
-    : next(engine->urlInterceptor()), desktopThread(engine->thread()) {
+    : desktopThread(engine->thread()) {
     engine->setUrlInterceptor(this);
 }
 
-QUrl LoaderHeapInterceptor::intercept(const QUrl& path, DataType type) {
+QUrl LoaderHeapInterceptor::intercept(const QUrl& path, DataType) {
     if (!grown.load(std::memory_order_relaxed) && QThread::currentThread() != desktopThread &&
         !grown.exchange(true))
         QdGrowThreadHeap();
-    return next ? next->intercept(path, type) : path;
+    return path;
 }

@@ -18,18 +18,20 @@ class QThread;
 // resident and the allocations made are as before.
 void QdGrowThreadHeap();
 
-// Passes every address the engine looks up to the engine's own
-// interceptor (the file selector), unchanged; the first look-up on the
-// engine's loader thread, which comes before most of its work, first grows
-// that thread's heap. Installed on a new engine before it loads anything;
-// outlives the engine.
+// Takes the place of the engine's own interceptor, the file selector, and
+// passes every address the engine looks up unchanged: the pages and their
+// files hold no selector folders ("+name/"), and the selector looked each
+// address's folders up in the resources (44 looks, 0.5 M instructions of
+// the loader thread's before the first frame, 0.2 M of the desktop
+// thread's). The first look-up on the engine's loader thread, which comes
+// before most of its work, first grows that thread's heap. Installed on a
+// new engine before it loads anything; outlives the engine.
 class LoaderHeapInterceptor : public QQmlAbstractUrlInterceptor {
 public:
     explicit LoaderHeapInterceptor(QQmlEngine* engine);
     QUrl intercept(const QUrl& path, DataType type) override;
 
 private:
-    QQmlAbstractUrlInterceptor* next;
     QThread* const desktopThread;
     std::atomic<bool> grown{false};
 };

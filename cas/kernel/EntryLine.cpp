@@ -172,9 +172,11 @@ alg_expr_node* entry_statement(const char* text, char* line, unsigned char* resu
         t = check_error_after_eval(&status);
         if (!t) do_error(status);
     } else {
-        t = TakeEvaluatedTree(result);
+        bool kept = false;
+        t = TakeEvaluatedTree(result, &kept);
         if (!t) do_error(CAS_FLAT_BAD_DATA);
-        alg_escape_string2(&t, 1);
+        // A kept tree holds no text node: there is nothing to escape in it.
+        if (!kept) alg_escape_string2(&t, 1);
     }
     entry_after_statement() = 1;
     return t;

@@ -442,11 +442,16 @@ bool flat_adopt_node(alg_expr_node* n) {
     n->flags = 0;
     if (n->count == 0) return !n->first && !n->rest && flat_shape_ok(n);
     if (!n->first || !flat_adopt_node(n->first)) return false;
+    // The numeric flag as alg_compute_numeric_flag sets it, gathered on the
+    // way through the operands.
+    bool numeric = (n->first->flags & ALG_NUMERIC) != 0;
     int operands = 1;
-    for (alg_link_node* c = n->rest; c; c = c->next, ++operands)
+    for (alg_link_node* c = n->rest; c; c = c->next, ++operands) {
         if (!c->operand || !flat_adopt_node(c->operand)) return false;
+        numeric = numeric && (c->operand->flags & ALG_NUMERIC);
+    }
     if (operands != n->count || !flat_shape_ok(n)) return false;
-    alg_compute_numeric_flag(n);
+    if (numeric && n->tag != TAG_CONST) n->flags = ALG_NUMERIC;
     return true;
 }
 

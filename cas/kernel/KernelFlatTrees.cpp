@@ -324,18 +324,22 @@ int EvaluateProcess(const char* text, int length, cbcd* number, unsigned char* f
     return outcome;
 }
 
-alg_expr_node* TakeEvaluatedTree(const unsigned char* flat) {
+alg_expr_node* TakeEvaluatedTree(const unsigned char* flat, bool* kept) {
+    if (kept) *kept = false;
     KftKeptTree& k = kft_kept();
     if (k.tree && flat && k.flat == flat && k.generation == heap_generation() && alg_get_size_flat(flat) == k.size &&
         std::memcmp(flat, k.bytes, k.size) == 0) {
         alg_expr_node* t = k.tree;
         k.tree = nullptr;
         k.flat = nullptr;
+        if (kept) *kept = true;
         return t;
     }
     kft_drop_kept();
     return alg_unserialize(flat);
 }
+
+alg_expr_node* TakeEvaluatedTree(const unsigned char* flat) { return TakeEvaluatedTree(flat, nullptr); }
 
 int ArgumentEvaluate(const char* text, unsigned char* flat) {
     KftStateRestore restore;

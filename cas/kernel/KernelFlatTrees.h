@@ -22,6 +22,9 @@ int EvaluateProcess(const char* text, int length, cbcd* number, unsigned char* f
 // the reading would give, without the reading), else the tree read from
 // flat (null below 5 bytes). Raises as alg_unserialize.
 alg_expr_node* TakeEvaluatedTree(const unsigned char* flat);
+// The same; *kept tells whether the tree is the kept one. A kept tree holds
+// no text node: only trees the reading would build as they are are kept.
+alg_expr_node* TakeEvaluatedTree(const unsigned char* flat, bool* kept);
 // An argument text into a flat tree (flat: 30720 bytes); 0 or a code.
 // No Solution, done and Identity count as failures here. Restores state.
 int ArgumentEvaluate(const char* text, unsigned char* flat);

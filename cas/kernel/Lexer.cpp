@@ -335,8 +335,10 @@ CasNodeValue lx_literal_matrix(const char*& p, Item item) {
 }
 
 // The '[' just read came from the text at textPos - 1: a REAL token holding
-// the literal's matrix, or 0 with nothing read.
-int lx_matrix_literal() {
+// the literal's matrix, or 0 with nothing read. Out of line, as the string
+// reader: inlined into the scanner, these rare readers would make it save
+// and restore their registers at every token.
+[[gnu::noinline]] int lx_matrix_literal() {
     CasParseState& s = lx_st();
     const char* p = s.textPos;
     const char* end = lx_literal_end(p);
@@ -369,7 +371,7 @@ bool lx_value_may_follow(int token) {
 }
 
 // A string whose opening quote is in yytext; 0 when the text ends first.
-int lx_string() {
+[[gnu::noinline]] int lx_string() {
     const bool escapes = get_lite_parse_flag() != 2;
     for (;;) {
         const int c = lx_next();

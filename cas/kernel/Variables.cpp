@@ -24,6 +24,7 @@
 #include "cas/kernel/Parser.h"
 #include "cas/kernel/Protection.h"
 #include "cas/kernel/RuleFlags.h"
+#include "cas/kernel/Tags.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/solve/RemoveInert.h"
 #include "mathedit/intermediate/InterMediateConvert.h"
@@ -114,6 +115,45 @@ bool var_short_decimal_matrix(const alg_expr_node* m) {
     });
 }
 
+// A decimal that its fraction does not give back: the fraction of a
+// fifteen-digit decimal need only come within about ten units of its last
+// digit (4.56789012345678 becomes 3699991/810000, which reads
+// 4.56789012345679), so such a decimal cannot be a fraction rounded. A
+// decimal stored from a fraction (1/3, 2/3) reads back as its fraction.
+bool var_unfaithful_decimal(const alg_expr_node* e) {
+    if (e->tag != TAG_REAL) return false;
+    alg_expr_node* exact = alg_exact(alg_copy(e));
+    alg_expr_node* back = alg_approximate(exact);
+    const bool same = back && back->tag == TAG_REAL && real_is_equal(alg_real_of(back), alg_real_of(e));
+    alg_delete(back);
+    return !same;
+}
+
+// A matrix of whole numbers and decimals, one of them a decimal that its
+// fraction does not give back: typed or computed in decimals, not stored
+// from fractions, so a decimal calculation takes it as stored.
+bool var_unfaithful_decimal_matrix(const alg_expr_node* m) {
+    if (m->tag != TAG_MATRIX) return false;
+    bool unfaithful = false;
+    const bool numbers = !alg_any_operand(m, [&](const alg_expr_node* row) {
+        return !row || alg_is_leaf(row) || alg_any_operand(row, [&](const alg_expr_node* x) {
+                   if (!x || (x->tag != TAG_INTEGER && x->tag != TAG_REAL)) return true;
+                   if (!unfaithful) unfaithful = var_unfaithful_decimal(x);
+                   return false;
+               });
+    });
+    return numbers && unfaithful;
+}
+
+// e with each decimal made exact but for one that its fraction does not
+// give back, which stays as stored.
+alg_expr_node* var_exact_faithful(alg_expr_node* e) {
+    if (!e || e->tag == TAG_PI || e->tag == TAG_E || e->tag == TAG_FINCALC) return e;
+    if (e->tag == TAG_REAL) return var_unfaithful_decimal(e) ? e : alg_exact(e);
+    alg_map1(&e, var_exact_faithful);
+    return e;
+}
+
 } // namespace
 
 alg_expr_node* alg_after_unserialize_node(alg_expr_node* tree) {
@@ -125,9 +165,11 @@ alg_expr_node* alg_after_unserialize_node(alg_expr_node* tree) {
     // that is singular keeps its zero determinant. A decimal calculation
     // takes a matrix of short decimals as typed: made exact, it would be
     // eliminated on growing fractions of the same values only to be rounded
-    // back.
-    if (alg_type_is_present(tree, TAG_REAL) && !(get_decimal_calc_ok() && var_short_decimal_matrix(tree)))
-        tree = alg_exact(tree);
+    // back. It keeps a decimal that its fraction would not give back, and a
+    // matrix of numbers that holds one.
+    if (alg_type_is_present(tree, TAG_REAL) &&
+        !(get_decimal_calc_ok() && (var_short_decimal_matrix(tree) || var_unfaithful_decimal_matrix(tree))))
+        tree = get_decimal_calc_ok() ? var_exact_faithful(tree) : alg_exact(tree);
     tree = alg_remove_inert_no_reeval(tree);
     tree = alg_uninertify_FIXED_noeval(tree);
     tree = var_fix_constants(tree);

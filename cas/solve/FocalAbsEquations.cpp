@@ -116,7 +116,6 @@ alg_expr_node* alg_solve_two_foci(const alg_expr_node* e, const alg_expr_node* x
     if (found != 2) return nullptr;
     const alg_expr_node* p = foci[0].point.get();
     const alg_expr_node* q = foci[1].point.get();
-    if (fa_is_real_number(p) && fa_is_real_number(q)) return nullptr;
     OwnedNode weights(fa_minus(alg_copy(foci[0].weight.get()), alg_copy(foci[1].weight.get())));
     if (!alg_is_numeric_zero(weights.get())) return nullptr;
     OwnedNode span(fa_minus(alg_copy(q), alg_copy(p)));
@@ -127,6 +126,10 @@ alg_expr_node* alg_solve_two_foci(const alg_expr_node* e, const alg_expr_node* x
     OwnedNode excess(fa_minus(alg_copy(r.get()), alg_copy(d.get())));
     if (!fa_is_real_number(excess.get())) return nullptr;
     const int sign = fa_sign(excess.get());
+    // Real foci: the segment and the empty case are the real route's (and
+    // its interval answer); a wider ellipse leaves the line at all but its
+    // two vertices, which were the only answers of |x - 1| + |x + 1| = 4.
+    if (sign != 1 && fa_is_real_number(p) && fa_is_real_number(q)) return nullptr;
     if (sign == -1) return alg_create_tagged(TAG_LIST, 0);
     OwnedNode centre(fa_times(alg_half(), fa_plus(alg_copy(p), alg_copy(q))));
     alg_expr_node* t = fa_new_const();

@@ -1,5 +1,8 @@
 #include "cas/solve/SolveTop.h"
 
+#include <functional>
+#include <vector>
+
 #include "cas/algebra/Builders.h"
 #include "cas/algebra/EquationToExpression.h"
 #include "cas/algebra/SignTests.h"
@@ -21,6 +24,7 @@
 #include "cas/solve/SolveFlags.h"
 #include "cas/solve/Inequalities.h"
 #include "cas/solve/RealAbsEquations.h"
+#include "cas/solve/RelationInclusion.h"
 #include "cas/solve/SystemSolve.h"
 
 namespace {
@@ -126,6 +130,49 @@ alg_expr_node* st_decide_point(alg_expr_node* item, const alg_expr_node* x) {
         }
     }
     return item;
+}
+
+// The alternatives of an or-answer list (each item an or of relations)
+// with every one that another alternative covers taken out: the or of a
+// list goes item by item, so |x| = 2 or x > 0 came back as {x > 0 or
+// x = -2, x > 0}. Null when nothing is covered (the list stays as it is);
+// otherwise a list of one item, the or of what is left, as the same set
+// with its points written out reads. list borrowed.
+alg_expr_node* st_union_without_covered(const alg_expr_node* list) {
+    std::vector<const alg_expr_node*> items;
+    std::function<void(const alg_expr_node*)> split = [&](const alg_expr_node* g) {
+        if (g->tag == TAG_OR && g->count == 2) {
+            split(g->first);
+            split(alg_operand(g, 2));
+        } else {
+            items.push_back(g);
+        }
+    };
+    for (int i = 1; i <= list->count; ++i) split(alg_operand(list, i));
+    std::vector<bool> dropped(items.size(), false);
+    bool any = false;
+    for (size_t i = 0; i < items.size(); ++i) {
+        for (size_t j = i + 1; j < items.size() && !dropped[i]; ++j) {
+            if (dropped[j]) continue;
+            int code = 0;
+            if (alg_check_same_type(items[i], items[j])) {
+                code = 3;
+            } else {
+                alg_delete(alg_eqn_or_true_inclution_check(items[i], items[j], &code));
+            }
+            // 3 the same, 4 the first covers the second, 2 the reverse.
+            if (code == 3 || code == 4) dropped[j] = true;
+            else if (code == 2) dropped[i] = true;
+            any = any || code == 2 || code == 3 || code == 4;
+        }
+    }
+    if (!any) return nullptr;
+    alg_expr_node* joined = nullptr;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (dropped[i]) continue;
+        joined = joined ? alg_create_binary_nonnumber(TAG_OR, joined, alg_copy(items[i])) : alg_copy(items[i]);
+    }
+    return alg_create_unary(TAG_LIST, joined);
 }
 
 } // namespace
@@ -237,6 +284,12 @@ alg_expr_node* alg_solve_top(alg_expr_node* node, int* flag) {
             ScopedRestore back([active] { set_solve_command_active(active); });
             set_solve_command_active(0);
             r = alg_evaluate(alg_create_binary_nonnumber(connective, a, b));
+        }
+        if (r->tag == TAG_LIST && connective == TAG_OR) {
+            if (alg_expr_node* fewer = st_union_without_covered(r)) {
+                alg_delete(r);
+                r = fewer;
+            }
         }
         if (r->tag == TAG_LIST) return alg_connective_answers(r, unknown.get());
         if (r->tag == TAG_ERROR) return r;

@@ -1,5 +1,5 @@
-import QtQuick 2.15
 import "mainPage"
+import QtQuick 2.15
 
 // The screen view of the resizable and landscape pages.
 Rectangle {

@@ -1,5 +1,5 @@
-import QtQuick 2.15
 import "mainPage"
+import QtQuick 2.15
 
 // The fixed page's content: the keypad skin with the screen image in it.
 Item {

@@ -1,8 +1,8 @@
+import "mainPage"
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import "data/const.js" as Const
 import "data/lcdwindowdata.js" as Data
-import "mainPage"
 
 // The LCD window of the fixed page: the calculator's screen in a small frame
 // with the tab keys, on top of the other windows.

@@ -1,8 +1,8 @@
+import "StatusBar"
+import "ToolBar"
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import "data/const.js" as Const
-import "StatusBar"
-import "ToolBar"
 
 // What every window page and the LCD window share: title, geometry
 // reports, keys, drops, the context menu, the about box, closing rules and

@@ -29,14 +29,27 @@ Item {
             page.show()
     }
 
+    // The window mode shown.
+    property string shownMode: ""
+
+    // Shows the page of a window mode. Set from script, not by the
+    // loader's states: those, each with its property changes, were
+    // compiled and made at every start only to pick one file.
+    function showMode(mode) {
+        shownMode = mode
+        if (mode === Const.WindowModeFixed)
+            loader.source = "ModeWindowFixed.qml"
+        else if (mode === Const.WindowModeResizable)
+            loader.source = "ModeWindowResizable.qml"
+        else if (mode === Const.WindowModeLandscape)
+            loader.source = "ModeWindowLandscape.qml"
+        else
+            loader.source = ""
+    }
+
     Loader {
         id: loader
         objectName: "pageLoader"
-        states: [
-            State { name: Const.WindowModeFixed; PropertyChanges { target: loader; source: "ModeWindowFixed.qml" } },
-            State { name: Const.WindowModeResizable; PropertyChanges { target: loader; source: "ModeWindowResizable.qml" } },
-            State { name: Const.WindowModeLandscape; PropertyChanges { target: loader; source: "ModeWindowLandscape.qml" } }
-        ]
     }
 
     Connections {
@@ -62,7 +75,7 @@ Item {
                 page.reshow()
                 return
             }
-            loader.state = toMode
+            root.showMode(toMode)
             if (toMode === Const.WindowModeResizable)
                 root.showResizable(loader.item)
             else
@@ -78,10 +91,10 @@ Item {
     // Every page shows at once: the first picture of the calculator's
     // screen must not wait for a timer.
     Component.onCompleted: {
-        loader.state = Const.getWindowModeString(qObjApp.onLoadSettingsMap["mode"])
+        root.showMode(Const.getWindowModeString(qObjApp.onLoadSettingsMap["mode"]))
         if (!loader.item)
             return
-        if (loader.state === Const.WindowModeResizable) {
+        if (root.shownMode === Const.WindowModeResizable) {
             var page = loader.item
             if (Qt.platform.os === "osx" && qObjApp.onLoadSettingsMap["isMaximized"] === true) {
                 page.showMaximized()

@@ -117,7 +117,9 @@ int imvReadWord(const char* source, const ConvertBlock* previous, ConvertBlock* 
     return 0;
 }
 
-int imvReadString(const uchar* s, ConvertBlock* cur) {
+// The string and comment readers stay out of line: inlined into the block
+// reader, they would make its every block save and restore their registers.
+[[gnu::noinline]] int imvReadString(const uchar* s, ConvertBlock* cur) {
     uint32_t i = 1;
     for (;;) {
         const uchar c = s[i];
@@ -141,7 +143,7 @@ int imvReadString(const uchar* s, ConvertBlock* cur) {
     return 0;
 }
 
-int imvReadComment(const uchar* s, ConvertBlock* cur) {
+[[gnu::noinline]] int imvReadComment(const uchar* s, ConvertBlock* cur) {
     uint32_t i = 1;
     while (s[i] && s[i] != 0x0D && s[i] != ':' && s[i] != 0xFF) {
         uint32_t n = 0;
@@ -427,6 +429,18 @@ int InterMediate_WriteBlock(InterMediateOutput* out, const ConvertBlock* /*previ
     if (exponent) {
         out->putCode(IM_CODE_EXPONENT);
         out->put(current->source + 2, n - 2);
+    } else if (n <= 4) {
+        // The room is checked above; a block's few bytes are copied here
+        // (a call of memcpy costs more than they do).
+        char* to = out->data + out->length;
+        switch (n) {
+        case 4: to[3] = bytes[3]; [[fallthrough]];
+        case 3: to[2] = bytes[2]; [[fallthrough]];
+        case 2: to[1] = bytes[1]; [[fallthrough]];
+        case 1: to[0] = bytes[0]; [[fallthrough]];
+        default: break;
+        }
+        out->length += n;
     } else {
         out->put(bytes, n);
     }

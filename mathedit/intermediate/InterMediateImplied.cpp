@@ -35,7 +35,40 @@ bool imiValue(const ConvertBlock& b) {
     return b.kind == IM_KIND_NUMBER || imiName(b) || imiWordValue(b) || imiConstant(b) || imiOpener(b);
 }
 
+// Whether a block can have a multiplication written after it at all: most
+// blocks of a line (an operator, a comma, an opening bracket, a function's
+// name) cannot, and need no look at the block after them.
+bool imiMayImply(const ConvertBlock& p) {
+    if (p.code == IM_CODE_POSTFIX1 || p.code == IM_CODE_POSTFIX2)
+        return true;
+    switch (p.kind) {
+    case IM_KIND_NUMBER:
+    case IM_KIND_NAME:
+    case IM_KIND_SYSVAR:
+    case IM_KIND_ONECHAR:
+    case IM_KIND_CONSTANT:
+        return true;
+    case IM_KIND_SYMBOL:
+        if (!p.sourceLength)
+            return false;
+        switch (p.source[0]) {
+        case '!':
+        case '%':
+        case ')':
+        case '}':
+        case ']':
+            return true;
+        default:
+            return false;
+        }
+    default:
+        return false;
+    }
+}
+
 bool imiImplied(const ConvertBlock& p, const ConvertBlock& c) {
+    if (!imiMayImply(p))
+        return false;
     const bool symbol = p.kind == IM_KIND_SYMBOL;
     if (p.kind == IM_KIND_NUMBER && (imiOpener(c) || imiConstant(c) || imiName(c) || imiWordValue(c)))
         return true;

@@ -859,7 +859,9 @@ constexpr unsigned imtFirstKey(unsigned char c) {
 }
 } // namespace
 
-int InterMediate_CommandCmp(const char* text, const char* word, int length) {
+namespace {
+
+constexpr int imtCommandCmp(const char* text, const char* word, int length) {
     // Most words of a hash chain differ in their first byte: that answer
     // needs no length of the word.
     if (length > 0 && imtFirstKey(static_cast<unsigned char>(text[0])) !=
@@ -868,26 +870,34 @@ int InterMediate_CommandCmp(const char* text, const char* word, int length) {
     const int n = imtLength(word);
     if (length != n)
         return 1;
-    const auto* a = reinterpret_cast<const unsigned char*>(text);
-    const auto* b = reinterpret_cast<const unsigned char*>(word);
+    // Read as unsigned bytes through a conversion a constant expression
+    // allows (the one-byte table below is worked out at compile time).
+    auto a = [text](int i) { return static_cast<unsigned char>(text[i]); };
+    auto b = [word](int i) { return static_cast<unsigned char>(word[i]); };
     for (int i = 0; i < n;) {
-        if (b[i] >= 0x80 && b[i] <= 0xFE && i + 1 < n) {
+        if (b(i) >= 0x80 && b(i) <= 0xFE && i + 1 < n) {
             // Capital and small 2-byte letters share their second byte.
-            const bool letter = b[i + 1] >= 0x01 && b[i + 1] <= 0xDF;
-            const bool leadsMatch = a[i] == b[i] || (letter && (a[i] == 0xEC || a[i] == 0xED) &&
-                                                     (b[i] == 0xEC || b[i] == 0xED));
-            if (!leadsMatch || a[i + 1] != b[i + 1])
+            const bool letter = b(i + 1) >= 0x01 && b(i + 1) <= 0xDF;
+            const bool leadsMatch = a(i) == b(i) || (letter && (a(i) == 0xEC || a(i) == 0xED) &&
+                                                     (b(i) == 0xEC || b(i) == 0xED));
+            if (!leadsMatch || a(i + 1) != b(i + 1))
                 return 1;
             i += 2;
             continue;
         }
-        const unsigned ca = a[i] >= 'A' && a[i] <= 'Z' ? a[i] + 32u : a[i];
-        const unsigned cb = b[i] >= 'A' && b[i] <= 'Z' ? b[i] + 32u : b[i];
+        const unsigned ca = a(i) >= 'A' && a(i) <= 'Z' ? a(i) + 32u : a(i);
+        const unsigned cb = b(i) >= 'A' && b(i) <= 'Z' ? b(i) + 32u : b(i);
         if (ca != cb)
             return 1;
         ++i;
     }
     return 0;
+}
+
+} // namespace
+
+int InterMediate_CommandCmp(const char* text, const char* word, int length) {
+    return imtCommandCmp(text, word, length);
 }
 
 namespace {
@@ -897,7 +907,21 @@ struct ImtSingleByte {
     int slot;
 };
 
-int imtReservedLookup(const char* text, int length, int* slot) {
+// The code of the word the text is on its hash chain, its slot in *slot;
+// -1 for none. A constant expression: the one-byte table is made from it.
+constexpr int imtChainLookup(const char* text, int length, int* slot) {
+    for (int k = imtHash(text, length); k != INTERMEDIATE_CHAIN_END; k = InterMediate_list[k].next) {
+        if (imtCommandCmp(text, InterMediate_list[k].text, length) == 0) {
+            *slot = k;
+            return InterMediate_list[k].code;
+        }
+    }
+    return -1;
+}
+
+// Out of line: most look-ups are of one byte, and this one's registers
+// would make each of them save and restore its own.
+[[gnu::noinline]] int imtReservedLookup(const char* text, int length, int* slot) {
     const auto* p = reinterpret_cast<const unsigned char*>(text);
     if (length == 2 && p[0] >= 0xE0 && p[0] <= 0xEB) {
         const int code = p[0] << 8 | p[1];
@@ -906,32 +930,34 @@ int imtReservedLookup(const char* text, int length, int* slot) {
                 *slot = i;
         return code;
     }
-    for (int k = imtHash(text, length); k != INTERMEDIATE_CHAIN_END; k = InterMediate_list[k].next) {
-        if (InterMediate_CommandCmp(text, InterMediate_list[k].text, length) == 0) {
-            if (slot)
-                *slot = k;
-            return InterMediate_list[k].code;
-        }
+    int found = -1;
+    if (const int code = imtChainLookup(text, length, &found); found >= 0) {
+        if (slot)
+            *slot = found;
+        return code;
     }
     return InterMediate_ReservedCheck2(text, length, nullptr) ? IM_CODE_GRAPH : 0;
 }
 
-// The answers for every one-byte text, worked out once: the converter asks
-// for each bracket, comma and operator of a line, and a hash chain's walk
-// costs far more than the look-up.
-const std::array<ImtSingleByte, 256>& imtSingleBytes() {
-    static const std::array<ImtSingleByte, 256> table = [] {
-        std::array<ImtSingleByte, 256> t{};
-        for (int c = 0; c < 256; ++c) {
-            const char text[2] = {static_cast<char>(c), 0};
-            int slot = -1;
-            t[c].code = imtReservedLookup(text, 1, &slot);
-            t[c].slot = slot;
-        }
-        return t;
-    }();
-    return table;
+// The answers for every one-byte text, worked out at compile time: the
+// converter asks for each bracket, comma and operator of a line, and a hash
+// chain's walk costs far more than the look-up. No one-byte text is a graph
+// function's name (those have two to five bytes).
+constexpr std::array<ImtSingleByte, 256> imtSingleByteTable() {
+    std::array<ImtSingleByte, 256> t{};
+    for (int c = 0; c < 256; ++c) {
+        const char text[2] = {static_cast<char>(c), 0};
+        int slot = -1;
+        const int code = imtChainLookup(text, 1, &slot);
+        t[c].code = slot >= 0 ? code : 0;
+        t[c].slot = slot;
+    }
+    return t;
 }
+
+constexpr std::array<ImtSingleByte, 256> kImtSingleBytes = imtSingleByteTable();
+
+const std::array<ImtSingleByte, 256>& imtSingleBytes() { return kImtSingleBytes; }
 
 } // namespace
 

@@ -421,6 +421,36 @@ TEST_P(MainCasLines, DecimalsStoredFromFractionsKeepTheirValuesWhenRecalled) {
     EXPECT_EQ(enter("judge(3q=1)"), "TRUE");
 }
 
+// Fifteen-digit decimals stored in decimal mode come back with the digits
+// they were stored with: the fraction recall made of 4.56789012345678,
+// 3699991/810000, read 4.56789012345679, and the recalled matrix's inverse
+// was that of other numbers than the same decimals.
+TEST_P(MainCasLines, FifteenDigitDecimalsStoredComeBackAsStored) {
+    ASSERT_NO_FATAL_FAILURE(setStatus(3, "Decimal"));
+    const struct {
+        const char* value;
+        const char* name;
+    } rows[] = {
+        {"4.56789012345678", "c"},
+        {"[[1.23456789012345,2.34567890123456],[3.45678901234567,4.56789012345678]]", "m"},
+    };
+    for (const auto& r : rows) {
+        const std::string shown = enter(std::string(r.value) + "⇒" + r.name);
+        EXPECT_EQ(shown, r.value);
+        EXPECT_EQ(enter(r.name), shown) << r.name;
+    }
+    EXPECT_EQ(enter("m^-1`"), enter("approx([[1.23456789012345,2.34567890123456][3.45678901234567,4.56789012345678]])^-1`"));
+    // Made exact, a 40 by 40 matrix of such decimals filled the CAS heap
+    // when inverted ("Insufficient Memory"); the heap is the same in every
+    // window, so one window shows it.
+    if (GetParam() != 0) return;
+    enter("approx(ident(40)*41+listToMat(seq(sin(k),k,1,40))*trn(listToMat(seq(cos(k),k,1,40))))⇒a");
+    const std::string residual = enter("norm(a*a^-1`-ident(40))");
+    const std::vector<double> r = DecimalNumbers(residual);
+    ASSERT_EQ(r.size(), 1u) << residual;
+    EXPECT_LT(std::fabs(r[0]), 1e-12) << residual;
+}
+
 // A 40 by 40 matrix of decimals of ten places stored in decimal mode: its
 // determinant and inverse are those of the same decimals worked out inline,
 // and right by the numbers the store line shows. Made exact on recall, the

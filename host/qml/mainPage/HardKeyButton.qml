@@ -1,5 +1,5 @@
-import QtQuick 2.15
 import "../parts"
+import QtQuick 2.15
 
 // A hard key: acts on the press and, while held, again after 1 s and then
 // every 250 ms.

@@ -1,5 +1,5 @@
-import QtQuick 2.15
 import "../parts"
+import QtQuick 2.15
 
 // A key of the tab row: one action per press.
 ImageHighlightButton {

@@ -800,6 +800,11 @@ TEST_F(Solve, SumsOfTwoDistancesInTheComplexPlane) {
         {"solve(abs(x-1-" CT_I ")+abs(x+1)=3,x)",
          "{x=(-2/5-i/5)*5^(1/2)*(3*cos(const(1))/2+sin(const(1))*i)+i/2}",
          "{x=(-0.894427191-0.4472135955*i)*(1.5*cos(const(1))+sin(const(1))*i)+0.5*i}"},
+        // Real foci: the ellipse beyond the segment, not its vertices x = +-2.
+        {"solve(abs(x-1)+abs(x+1)=4,x)", "{x=-2*cos(const(1))-3^(1/2)*sin(const(1))*i}",
+         "{x=-2*cos(const(1))-1.732050808*sin(const(1))*i}"},
+        {"solve(abs(x-1)+abs(x-3)=4,x)", "{x=-2*cos(const(1))-3^(1/2)*sin(const(1))*i+2}",
+         "{x=-2*cos(const(1))-1.732050808*sin(const(1))*i+2}"},
         {"solve(abs(x-" CT_I ")+abs(x+" CT_I ")=1,x)", "No Solution", "No Solution"},
         {"solve(abs(x-" CT_I ")+abs(x+" CT_I ")=2|x>-5,x)", "{x=0}", "{x=0}"},
         {"solve(abs(x-" CT_I ")+abs(x+" CT_I ")=4 and x>-5,x)", "{x=-3^(1/2),x=3^(1/2)}",
@@ -808,11 +813,33 @@ TEST_F(Solve, SumsOfTwoDistancesInTheComplexPlane) {
     for (const auto& r : rows) {
         EXPECT_EQ(Printed(r.input, CplxMode, false), r.exact) << r.input;
         EXPECT_EQ(Printed(r.input, CplxMode, true), r.decimal) << r.input;
-        EXPECT_EQ(Printed(r.input, RealMode, false), "error 17") << r.input;
+        if (std::strstr(r.input, CT_I)) {
+            EXPECT_EQ(Printed(r.input, RealMode, false), "error 17") << r.input;
+        }
     }
-    // Two real foci stay with the real route: |x - 1| + |x + 1| = 2 holds
-    // only on the segment of the real line.
+    EXPECT_EQ(Printed("solve(abs(x-1)+abs(x+1)=4,x)", RealMode, false), "{x=-2,x=2}");
+    // Two real foci at their distance, or closer, stay with the real route:
+    // |x - 1| + |x + 1| = 2 holds only on the segment of the real line.
     EXPECT_EQ(Printed("solve(abs(x-1)+abs(x+1)=2,x)", CplxMode, false), "{-1\\xEE\\x12x\\xEE\\x121}");
+    EXPECT_EQ(Printed("solve(abs(x-1)+abs(x+1)=1,x)", CplxMode, false), "No Solution");
+}
+
+// The or of an answer list goes item by item; an alternative that another
+// one covers goes, and what is left reads as the same set with its points
+// written out does (|x| = 2 or x > 0 was {x > 0 or x = -2, x > 0}).
+TEST_F(Solve, OrAnswersDropCoveredAlternatives) {
+    ExpectPrinted({
+        {"solve(abs(x)=2 or x>0,x)", "{x>0 or x=-2}", "{x>0 or x=2*e^(const(1)*i)}", "{x>0 or x=-2}",
+         "{x>0 or x=2*2.718281828^(const(1)*i)}"},
+        {"solve(x=-2 or x=2 or x>0,x)", "{x>0 or x=-2}", nullptr, "{x>0 or x=-2}", nullptr},
+        {"solve(x^2>4 or x>0,x)", "{x<-2 or x>0}", "{x^2>4 or x>0}", "{x<-2 or x>0}", "{x^2>4 or x>0}"},
+        {"solve(x^2=4 or x<2,x)", "{x\\xEE\\x122}", nullptr, "{x\\xEE\\x122}", nullptr},
+        {"solve(x^2=4 or x" CT_GE "2,x)", "{x\\xEE\\x132 or x=-2}", nullptr, "{x\\xEE\\x132 or x=-2}", nullptr},
+        {"solve(abs(x)=2 or x<5,x)", "{x<5}", "{x<5 or x=2*e^(const(1)*i)}", "{x<5}",
+         "{x<5 or x=2*2.718281828^(const(1)*i)}"},
+        // Nothing covered: the items stay.
+        {"solve(x^2=4 or x^2=9,x)", "{x=-2 or x=-3,x=2 or x=3}", nullptr, "{x=-2 or x=-3,x=2 or x=3}", nullptr},
+    });
 }
 
 // The items of a connective's answer stand for their or: a point that the
