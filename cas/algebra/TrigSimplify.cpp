@@ -313,6 +313,28 @@ bool nothing_to_expand(const alg_expr_node* x) {
     return true;
 }
 
+// Numbers, symbols, sums, products, powers, logarithms and absolute values
+// alone, none marked for another evaluation or kept in its form; other kinds
+// (an unevaluated derivative's order) may still settle when evaluated.
+bool settled_kinds_only(const alg_expr_node* x) {
+    return !alg_test_map(x, [](const alg_expr_node* n) {
+        if (n->flags & (ALG_SUBSTITUTED | ALG_KEEP_FORM)) return 1;
+        switch (n->tag) {
+        case TAG_INTEGER:
+        case TAG_RATIONAL:
+        case TAG_SYMBOL:
+        case TAG_PLUS:
+        case TAG_TIMES:
+        case TAG_POWER:
+        case TAG_LN:
+        case TAG_ABS:
+            return 0;
+        default:
+            return 1;
+        }
+    });
+}
+
 // The search on such a tree: its candidates come to the tree, its
 // expansion and the tree over one denominator, and the answer is the
 // combination of the best of them. The trigonometric expansion (a second
@@ -331,6 +353,9 @@ alg_expr_node* idle_trig_search(alg_expr_node* x) {
     alg_expr_node* e = alg_copy(best);
     if (alg_weighted_nodecount(e) <= kExpandComdenLimit) best = keep_smaller(best, alg_comden_recursive(e), &w);
     else alg_delete(e);
+    // A tree of the settled kinds has nothing for the combination to
+    // rewrite and evaluates to itself.
+    if (settled_kinds_only(best)) return best;
     return trig_combine(best);
 }
 

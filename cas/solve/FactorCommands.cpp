@@ -16,6 +16,7 @@
 #include "cas/kernel/Evaluator.h"
 #include "cas/kernel/Modes.h"
 #include "cas/kernel/Nodes.h"
+#include "cas/kernel/NumberTower.h"
 #include "cas/kernel/RuleFlags.h"
 #include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/TreeQueries.h"
@@ -144,11 +145,43 @@ int alg_int_is_square_free(const alg_expr_node* n) {
 
 alg_expr_node* alg_factor_topmost(alg_expr_node* expr, int complete) { return fc_factor_part(expr, complete, alg_factor_top); }
 
+namespace {
+
+// A symbol or a positive whole power of one, unmarked.
+bool fc_plain_power(const alg_expr_node* f) {
+    if (f->flags & (ALG_SUBSTITUTED | ALG_KEEP_FORM)) return false;
+    if (f->tag == TAG_SYMBOL) return true;
+    return f->tag == TAG_POWER && f->count == 2 && !(f->first->flags & (ALG_SUBSTITUTED | ALG_KEEP_FORM)) &&
+           f->first->tag == TAG_SYMBOL && alg_operand(f, 2)->tag == TAG_INTEGER && alg_numeric_sign(alg_operand(f, 2)) > 0;
+}
+
+// A sum of integer multiples of products of such powers (x^3 - y^3): over
+// one denominator it is the sum itself, which the common-denominator step
+// would take apart term by term and build again.
+bool fc_whole_sum(const alg_expr_node* e) {
+    if (e->tag != TAG_PLUS || e->count < 2 || (e->flags & (ALG_SUBSTITUTED | ALG_KEEP_FORM)) || alg_eval_hooks_set())
+        return false;
+    for (int i = 1; i <= e->count; ++i) {
+        const alg_expr_node* t = alg_operand(e, i);
+        if (t->tag == TAG_INTEGER) continue;
+        if (fc_plain_power(t)) continue;
+        if (t->tag != TAG_TIMES || t->count < 2 || (t->flags & (ALG_SUBSTITUTED | ALG_KEEP_FORM))) return false;
+        for (int j = 1; j <= t->count; ++j) {
+            const alg_expr_node* f = alg_operand(t, j);
+            if (!(fc_plain_power(f) || (j == 1 && f->tag == TAG_INTEGER && !(f->flags & (ALG_SUBSTITUTED | ALG_KEEP_FORM)))))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 alg_expr_node* alg_factor_rational(alg_expr_node* expr, int complete) {
     const bool symbolic = alg_type_is_present(expr, TAG_SYMBOL);
     alg_expr_node* num = nullptr;
     alg_expr_node* den = nullptr;
-    alg_extract_numerator_denominator(alg_comden(expr), &num, &den);
+    alg_extract_numerator_denominator(fc_whole_sum(expr) ? expr : alg_comden(expr), &num, &den);
     num = fc_factor_part(num, complete, alg_factor_top);
     if (!(symbolic && den->tag == TAG_INTEGER)) den = fc_factor_part(den, complete, alg_factor_top);
     if (den->tag == TAG_INTEGER && ip_compare_byte(alg_integer_of(den), 1) == 0) {
