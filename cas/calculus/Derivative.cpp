@@ -16,6 +16,7 @@
 #include "cas/kernel/AlgebraSystem.h"
 #include "cas/kernel/BigInt.h"
 #include "cas/kernel/CasHeap.h"
+#include "cas/kernel/CasState.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
@@ -28,12 +29,12 @@
 
 namespace {
 
-// Set while alg_nth_derivative differentiates a tree of exact numbers,
-// symbols, sums, products, powers and the elementary functions with no
-// evaluation hook: every tree the rules make from it is free of logical
-// operators and truth values too, so the short cuts below need not walk
-// each factor to ask. One derivative at a time, on the calculator thread.
-bool g_logic_free = false;
+// g_cas.calculus.derivative_logic_free is set while alg_nth_derivative
+// differentiates a tree of exact numbers, symbols, sums, products, powers and
+// the elementary functions with no evaluation hook: every tree the rules make
+// from it is free of logical operators and truth values too, so the short
+// cuts below need not walk each factor to ask.
+bool logic_free() { return g_cas.calculus.derivative_logic_free != 0; }
 
 // Whether t is made of the nodes named above only.
 bool d_is_tame(const alg_expr_node* t) {
@@ -111,7 +112,7 @@ alg_expr_node* d_checked(alg_expr_node* quick, alg_expr_node* full, const char* 
 bool d_kept_beside_one(const alg_expr_node* f) {
     const bool kind =
         f->tag == TAG_SYMBOL || f->tag == TAG_POWER || (f->tag >= TAG_SIGNUM && f->tag <= TAG_ARCTANH && f->count > 0);
-    return kind && (g_logic_free || !alg_has_logic_or_truth(f));
+    return kind && (logic_free() || !alg_has_logic_or_truth(f));
 }
 
 // Whether a factor of the kind above stays apart from an integer beside it
@@ -286,10 +287,10 @@ alg_expr_node* d_times_chain(alg_expr_node* a, alg_expr_node* b) {
 
 // Whether the sum rules hand 0 + t back as t itself: they send t through
 // the argument checks, which find no string or error among its operands,
-// no logical operator (none is anywhere while g_logic_free is set) and no
+// no logical operator (none is anywhere while the tree is logic-free) and no
 // container, string or empty list in its place.
 bool d_kept_beside_zero(const alg_expr_node* t) {
-    if (!g_logic_free) return false;
+    if (!logic_free()) return false;
     const uint8_t tag = t->tag;
     if (tag == TAG_MATRIX || tag == TAG_STRING || tag == TAG_LIST || tag == TAG_ERROR) return false;
     if (alg_is_leaf(t)) return true;
@@ -299,10 +300,10 @@ bool d_kept_beside_zero(const alg_expr_node* t) {
 }
 
 // Whether the sum rules keep t as a term as it is: no number, infinity,
-// error, sum or container, and (g_logic_free set) no logical operator.
+// error, sum or container, and (logic-free) no logical operator.
 bool d_plain_term(const alg_expr_node* t) {
     const uint8_t tag = t->tag;
-    return g_logic_free && (tag == TAG_SYMBOL || tag == TAG_POWER || tag == TAG_TIMES ||
+    return logic_free() && (tag == TAG_SYMBOL || tag == TAG_POWER || tag == TAG_TIMES ||
                             (tag >= TAG_SIGNUM && tag <= TAG_ARCTANH && t->count > 0));
 }
 
@@ -542,11 +543,11 @@ alg_expr_node* d_cos(alg_expr_node* f) {
 
 // 1/u for ln(u). Of a sum that holds a symbol and is not negative-looking
 // the power rules find nothing to check, rewrite or take out (while
-// g_logic_free is set): u^-1 is the power node made afresh with its numeric
+// the tree is logic-free): u^-1 is the power node made afresh with its numeric
 // flag.
 alg_expr_node* d_ln(alg_expr_node* f) {
     const alg_expr_node* u = f->first;
-    if (!g_logic_free || f->count != 1 || u->tag != TAG_PLUS || !alg_type_is_present(u, TAG_SYMBOL) ||
+    if (!logic_free() || f->count != 1 || u->tag != TAG_PLUS || !alg_type_is_present(u, TAG_SYMBOL) ||
         alg_expression_is_minus(u))
         return alg_d_ln(f);
 #ifdef QD_CHECK_DIFF_SHORTCUTS
@@ -601,9 +602,9 @@ alg_expr_node* alg_derivative(alg_expr_node* e, const alg_expr_node* x) {
 }
 
 alg_expr_node* alg_repeated_derivative(alg_expr_node* e, const alg_expr_node* x, int n) {
-    const bool outer = g_logic_free;
-    ScopedRestore keep([outer] { g_logic_free = outer; });
-    if (!outer) g_logic_free = x->tag == TAG_SYMBOL && !alg_eval_hooks_set() && d_is_tame(e);
+    const bool outer = logic_free();
+    ScopedRestore keep([outer] { g_cas.calculus.derivative_logic_free = outer; });
+    if (!outer) g_cas.calculus.derivative_logic_free = x->tag == TAG_SYMBOL && !alg_eval_hooks_set() && d_is_tame(e);
     for (int i = 0; i < n; ++i) e = alg_derivative(e, x);
     return e;
 }

@@ -276,6 +276,11 @@ struct CasCalculusState {
     // Substitution searches tried for the one integral command: past a
     // budget the search ends and the integral stays unevaluated.
     long substitutionSearches;
+    // Set while alg_nth_derivative differentiates a tree of exact numbers,
+    // symbols, sums, products, powers and the elementary functions with no
+    // evaluation hook (Derivative.cpp): the trees the rules make from it
+    // hold no logical operator or truth value either.
+    uint8_t derivative_logic_free;
 };
 
 // The equation solver's flags (cas/solve/SolveFlags.h). Every calculation
