@@ -48,6 +48,17 @@
 // in the release build. Before, the first ended unevaluated after the whole
 // budget of pieces twice over (1487 ms), and the second in "Insufficient
 // Memory"; now 480 ms and 326 ms (both on a machine busy with other builds).
+//
+// Frullani integrals whose known values the numeric value confirms:
+// (arctan(2x) - arctan(x))/x over 0..infinity, whose tail through x = c +
+// 1/u meets values that carry noise of their own far out (the last digits
+// of the two arctangents cancel), and (cos(x) - cos(3x))/x from infinity
+// down to 0, a wave of two frequencies with +infinity as the lower bound.
+// Goal: under 1 s and 100 ms in the release build, the whole line of
+// e^(-x^2) above as the reference of the same run. Before, 1.97 s (the tail
+// spent its whole budget of pieces twice before the arctangent map took
+// over) and 2.4 s (the terms' split lay below 0, through their poles); in
+// cas-eval now 0.60 s and 30 ms.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -106,6 +117,13 @@ void BM_DefiniteTwoAbandonedSearches(benchmark::State& state) {
     runLine(state, "\xEE\x53(sin(x)*\xEE\x02^(x^2),x,0,1)+\xEE\x53(sin(x)*\xEE\x02^(x^2),x,0,1)");
 }
 
+void BM_DefiniteFrullaniArctangents(benchmark::State& state) {
+    runLine(state, "\xEE\x53((tan\xED\xFC(2x)-tan\xED\xFC(x))/x,x,0,\xEE\x05)");
+}
+void BM_DefiniteFrullaniWavesFromInfinity(benchmark::State& state) {
+    runLine(state, "\xEE\x53((cos(x)-cos(3x))/x,x,\xEE\x05,0)");
+}
+
 void BM_GraphIntegralSmooth(benchmark::State& state) {
     runLine(state, "\xEE\x53(\xEE\x02^(-x^2)*sin(3x)+x,x,-1,2,1/100000)");
 }
@@ -122,6 +140,8 @@ BENCHMARK(BM_DefiniteSixSineProductToInfinity)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefiniteGaussianSineWholeLine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefiniteTailOverflowingFarOut)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefiniteTwoAbandonedSearches)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DefiniteFrullaniArctangents)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DefiniteFrullaniWavesFromInfinity)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GraphIntegralSmooth)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GraphIntegralWaves)->Unit(benchmark::kMillisecond);
 

@@ -17,12 +17,17 @@ processor time. Each side keeps its quickest round.
 
 With --entry-line, each line also goes through the whole entry line as
 cas-eval runs it (the text's conversion, the parse, the evaluation and the
-printed answer): --copies copies of the line (300) in one cas-eval process
-less as many copies of `1`, in wall time, divided by the copies, beside the
-same reference time; the table gains the columns entry_us and entry_ratio,
-and the eight lines of the goal get their whole-line ratio (goal within
-2.5). A line slower than --copies-budget milliseconds in all (ours, by the
-benchmark) runs fewer copies, at least 3; the table says how many.
+printed answer), timed inside cas-eval by its --repeat option, so that no
+process start-up is in it: the line runs as many times as take about
+--copies-budget milliseconds (400) by the benchmark's time, at least 3 and
+at most --copies (200000), and cas-eval gives the quickest of 200 batches'
+mean per run (a batch of about 2 ms); each round runs every line once more
+and keeps its quickest.
+The table gains the columns entry_us and entry_ratio (beside the same
+reference time) and the runs per round; a line whose answer is an error, or
+moved between runs, says so. The eight lines of the goal get their
+whole-line ratio (goal within 2.5), and the whole entry line of `1` is
+printed below the table (the least any line costs).
 
 With --callgrind, the instructions of one line on both sides, counted by
 callgrind: cas-eval with --callgrind-copies copies of the line (50) less as
@@ -33,7 +38,7 @@ milliseconds of ours, natively), at least 1.
 
     QD_REFERENCE_CAS=<command> benchmarks/cas_lines_reference.py \\
         [--bench build-release/bin/bench_cas_lines] [--rounds 3] \\
-        [--entry-line [--cas-eval build-release/bin/cas-eval] [--copies 300]] \\
+        [--entry-line [--cas-eval build-release/bin/cas-eval] [--copies-budget 400]] \\
         [--callgrind [--callgrind-copies 50] [--jobs 4]] [--only NAME,NAME]
 """
 
@@ -121,17 +126,29 @@ def copies_for(name, most, budget_ms, fewest, ours):
     return max(fewest, min(most, int(budget_ms / ms)))
 
 
-def entry_run_ms(cas_eval, text, copies, timeout):
-    """Wall milliseconds of one cas-eval process on `copies` copies of the
-    line, and its first answer."""
-    script = (text + "\n") * copies
-    t0 = time.perf_counter()
-    done = subprocess.run([cas_eval], input=script.encode("latin-1"), capture_output=True, timeout=timeout)
-    ms = (time.perf_counter() - t0) * 1e3
+# The name under which the whole entry line of `1` is kept.
+BASE_LINE = "(1)"
+
+
+def copies_for_ms(ms, most, budget_ms):
+    """Runs of a line that take about the budget, by the benchmark's time
+    `ms` of one run: at least 3, at most `most`."""
+    if not ms or ms <= 0:
+        return max(3, min(most, 1000))
+    return max(3, min(most, int(budget_ms / ms)))
+
+
+def entry_run_us(cas_eval, text, runs, timeout):
+    """Microseconds of the line's whole entry line, by cas-eval's own clock
+    over `runs` runs, its answer, and whether the answer moved between
+    runs."""
+    done = subprocess.run([cas_eval, "--repeat=%d" % runs], input=(text + "\n").encode("latin-1"),
+                          capture_output=True, timeout=timeout)
     answers = done.stdout.decode("latin-1").splitlines()
-    if done.returncode != 0 or len(answers) != copies:
-        return None, "cas-eval failed"
-    return ms, answers[0]
+    m = re.search(r"^time ([0-9.]+)( varies)?$", done.stderr.decode("latin-1"), re.M)
+    if done.returncode != 0 or len(answers) != 1 or not m:
+        return None, "cas-eval failed", False
+    return float(m.group(1)), answers[0], bool(m.group(2))
 
 
 def callgrind_count(command, script, timeout):
@@ -166,9 +183,9 @@ def main():
     parser.add_argument("--timeout", type=float, default=600, help="seconds for one side of one round")
     parser.add_argument("--entry-line", action="store_true", help="also each line through cas-eval's whole entry line")
     parser.add_argument("--cas-eval", default="build-release/bin/cas-eval")
-    parser.add_argument("--copies", type=int, default=300, help="copies of a line in one cas-eval process")
-    parser.add_argument("--copies-budget", type=float, default=3000,
-                        help="milliseconds of ours a line's copies may take before fewer are run")
+    parser.add_argument("--copies", type=int, default=200000, help="most runs of a line in one cas-eval process")
+    parser.add_argument("--copies-budget", type=float, default=400,
+                        help="milliseconds of ours (by the benchmark) a line's runs in one round take")
     parser.add_argument("--callgrind", action="store_true", help="also instructions per line on both sides")
     parser.add_argument("--callgrind-copies", type=int, default=50)
     parser.add_argument("--callgrind-budget", type=float, default=300,
@@ -197,25 +214,26 @@ def main():
         lines = [line for line in lines if line[0] in wanted]
     texts = {name: text for name, text, _ in lines}
     ours, theirs = {}, {}
-    entry, answers, entry_copies = {}, {}, {}
+    entry, answers, entry_copies, moved = {}, {}, {}, set()
     for _ in range(max(1, args.rounds)):
         for name, t in run_reference(command, lines, args.timeout).items():
             theirs[name] = min(t, theirs.get(name, t))
         for name, t in run_ours(args.bench, args.min_time, args.timeout).items():
             ours[name] = min(t, ours.get(name, t))
         if args.entry_line:
-            # The baseline of `1` is run beside each line, so that a moment
-            # the machine spends elsewhere falls on both alike; each keeps
-            # its quickest round.
-            for name, text, _ in lines:
-                copies = entry_copies.setdefault(name, copies_for(name, args.copies, args.copies_budget, 3, ours))
-                ms, answer = entry_run_ms(args.cas_eval, text, copies, args.timeout)
-                base, _ = entry_run_ms(args.cas_eval, "1", copies, args.timeout)
+            # The lines take turns in each round, so that a moment the
+            # machine spends elsewhere falls on one line's round only; each
+            # keeps its quickest.
+            for name, text in [(name, text) for name, text, _ in lines] + [(BASE_LINE, "1")]:
+                # `1` takes about a microsecond.
+                ms = 1e-3 if name == BASE_LINE else ours.get(name)
+                runs = entry_copies.setdefault(name, copies_for_ms(ms, args.copies, args.copies_budget))
+                us, answer, varies = entry_run_us(args.cas_eval, text, runs, args.timeout)
                 answers[name] = answer
-                if ms is None or base is None:
-                    continue
-                best = entry.get(name, (1e300, 1e300))
-                entry[name] = (min(best[0], ms), min(best[1], base))
+                if varies:
+                    moved.add(name)
+                if us is not None:
+                    entry[name] = min(us, entry.get(name, us))
 
     # Instructions do not move between rounds: one count each.
     counts = {}
@@ -249,15 +267,15 @@ def main():
         row = "%-28s %12s %12s %8s" % (name, field(mine and mine * 1e3, "%.1f"), field(ref and ref * 1e3, "%.1f"),
                                        field(r, "%.2f"))
         if args.entry_line:
-            us = None
-            if name in entry:
-                us = (entry[name][0] - entry[name][1]) * 1e3 / entry_copies[name]
+            us = entry.get(name)
             er = ratio(us, ref * 1e3 if ref else None)
             if er is not None:
                 entry_ratios[name] = er
             row += " %10s %11s %6s" % (field(us, "%.1f"), field(er, "%.2f"), entry_copies.get(name, "-"))
             if answers.get(name, "").startswith("error") or answers.get(name) == "cas-eval failed":
                 row += "  (" + answers[name] + ")"
+            elif name in moved:
+                row += "  (the answer moved between runs)"
         if args.callgrind:
             mine_i, ref_i = counts.get(name, (None, None))
             kr = ratio(mine_i, ref_i)
@@ -266,6 +284,8 @@ def main():
             row += " %10s %12s %8s" % (field(mine_i and mine_i / 1e3, "%.1f"), field(ref_i and ref_i / 1e3, "%.1f"),
                                        field(kr, "%.2f"))
         print(row)
+    if BASE_LINE in entry:
+        print("the whole entry line of `1`: %.2f us (%d runs a round)" % (entry[BASE_LINE], entry_copies[BASE_LINE]))
     if len(ratios) < len(lines):
         print("%d of %d lines measured on both sides" % (len(ratios), len(lines)))
     if ratios:

@@ -415,9 +415,12 @@ int ni_oscillating(const alg_expr_node* node, const obcd& lower, const obcd& upp
             const obcd step = ni_half_period(group.omega);
             if (ni_less(longest, step)) longest = step;
         }
+    // Towards the infinity, whichever bound it is: with +infinity as the
+    // lower bound the split lies above the finite one (below it, the terms'
+    // pieces ran through their poles at 0 and never settled).
     obcd split = upperInfinite ? lower : upper;
     Cal_add_OBC(&longest, &longest);
-    if (upperInfinite)
+    if (infinity > 0)
         Cal_add_OBC(&split, &longest);
     else
         Cal_sub_OBC(&split, &longest);

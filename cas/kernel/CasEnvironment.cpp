@@ -527,12 +527,20 @@ int ReqAnsData(char* buffer) {
 int store_answer(const char* text) {
     const size_t n = text ? std::strlen(text) : 0;
     const size_t size = (n + 4) & ~static_cast<size_t>(3);
-    std::vector<char> data(size, 0);
-    if (n) std::memcpy(data.data(), text, n);
+    // Every line stores its answer, most of them short: those go through a
+    // buffer on the stack rather than the host allocator.
+    char small[256];
+    std::vector<char> large;
+    char* data = small;
+    if (size > sizeof small) {
+        large.resize(size);
+        data = large.data();
+    }
+    if (n) std::memcpy(data, text, n);
+    std::memset(data + n, 0, size - n);
     // Replaced in place, not deleted first: when main memory refuses, the
     // previous answer stays.
-    return BMCSCreateVariable(env_answer_folder, env_answer_name, env_type_text, static_cast<uint32_t>(size),
-                              data.data());
+    return BMCSCreateVariable(env_answer_folder, env_answer_name, env_type_text, static_cast<uint32_t>(size), data);
 }
 
 int ReqAnsType() {

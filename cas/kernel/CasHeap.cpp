@@ -365,12 +365,17 @@ void heap_mark_pool_cell(const void* cell) {
 // Clears every live bit: only the words touched since the last clearing
 // (a line's work touches a few of the map's 2,048 words, and the heap is
 // reset after every line).
+// The touched map is read four words at a time: most of it is zero.
 void heap_clear_live() {
     CasHeapState& h = heap_st();
-    for (size_t t = 0; t < std::size(h.liveTouched); ++t) {
-        for (uint64_t touched = h.liveTouched[t]; touched; touched &= touched - 1)
-            h.live[t * 64 + static_cast<size_t>(__builtin_ctzll(touched))] = 0;
-        h.liveTouched[t] = 0;
+    static_assert(CAS_HEAP_LIVE_WORDS / 64 % 4 == 0);
+    for (size_t q = 0; q < std::size(h.liveTouched); q += 4) {
+        if (!(h.liveTouched[q] | h.liveTouched[q + 1] | h.liveTouched[q + 2] | h.liveTouched[q + 3])) continue;
+        for (size_t t = q; t < q + 4; ++t) {
+            for (uint64_t touched = h.liveTouched[t]; touched; touched &= touched - 1)
+                h.live[t * 64 + static_cast<size_t>(__builtin_ctzll(touched))] = 0;
+            h.liveTouched[t] = 0;
+        }
     }
 }
 
@@ -657,9 +662,9 @@ bool heap_is_fresh() {
     const CasHeapState& h = heap_st();
     if (heapCheckedOn || !h.blockStart || h.top != heapFreshTop || h.binGroups || h.remainder) return false;
     if (!heap_pool_untouched(h.linkPool) || !heap_pool_untouched(h.nodePool)) return false;
-    for (uint64_t touched : h.liveTouched)
-        if (touched) return false;
-    return true;
+    uint64_t touched = 0;
+    for (uint64_t word : h.liveTouched) touched |= word;
+    return touched == 0;
 }
 
 } // namespace

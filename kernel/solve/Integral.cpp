@@ -839,10 +839,32 @@ int walk(const unsigned char* integrand, const unsigned char* variable, const Ma
     int accepted = 0;
     const obcd tiny = scaled(1, -10);
 
+    // Where the walk's pace over the last stretch of pieces would take many
+    // times the pieces left to reach the far end, the pieces run out all the
+    // same: an integrand whose values carry noise of their own (the last
+    // digits of arctan(2x) - arctan(x) far out on a tail) never settles
+    // however fine the pieces, and the rest of the budget would only be
+    // spent on the same stretch.
+    constexpr int kMostExamined = 3500;
+    constexpr int kPaceStretch = 500;
+    cbcd paceFrom = a;
     for (;;) {
-        if (++examined >= 3500) {
+        if (++examined >= kMostExamined) {
             Cal_seterr_OBC(29, &out->re);
             return 29;
+        }
+        if (accuracy && examined % kPaceStretch == 0) {
+            if (examined >= 2 * kPaceStretch) {
+                cbcd covered = a, left = B;
+                Cal_sub_CMP(&covered, &paceFrom);
+                Cal_sub_CMP(&left, &a);
+                const obcd within = mul(modulus(covered), fromInt(8 * (kMostExamined - examined)));
+                if (lt(within, mul(modulus(left), fromInt(kPaceStretch)))) {
+                    Cal_seterr_OBC(29, &out->re);
+                    return 29;
+                }
+            }
+            paceFrom = a;
         }
         bool accept = false;
         if (!first) {

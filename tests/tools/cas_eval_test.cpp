@@ -145,6 +145,44 @@ TEST(CasEval, DecimalModeAndOptions) {
     EXPECT_EQ(p.exitCode(), 2);
 }
 
+// --repeat runs each line's whole entry line again and again but prints its
+// answer once, as without the option, and times it on standard error: one
+// "time <microseconds>" per line, marked when an answer moved between runs
+// (an answer built on the last one). A count that is no whole number of at
+// least one is refused.
+TEST(CasEval, RepeatTimesEachLineAndPrintsItsAnswerOnce) {
+    const QString input = QStringLiteral("diff(x^3,x)\nsqrt(4)\\xEE\\x0Fa\n1+\nans+1\na\n");
+    QProcess p;
+    p.start(toolPath("cas-eval"), {QStringLiteral("--repeat=7")});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    p.write(input.toUtf8());
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).toStdString(),
+              std::string("3\\xEE\\x92x^2\n2\nerror 2 Invalid Syntax\n3\n2\n"));
+    const QStringList times = QString::fromUtf8(p.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(times.size(), 5) << times.join('|').toStdString();
+    for (int i = 0; i < times.size(); ++i) {
+        const QStringList words = times[i].split(' ');
+        const bool moved = i == 3;
+        ASSERT_EQ(words.size(), moved ? 3 : 2) << times[i].toStdString();
+        EXPECT_EQ(words[0], QStringLiteral("time"));
+        bool number = false;
+        EXPECT_GT(words[1].toDouble(&number), 0.0) << times[i].toStdString();
+        EXPECT_TRUE(number);
+        if (moved) {
+            EXPECT_EQ(words[2], QStringLiteral("varies"));
+        }
+    }
+    for (const char* bad : {"--repeat=0", "--repeat=3x"}) {
+        QProcess refused;
+        refused.start(toolPath("cas-eval"), {QString::fromLatin1(bad)});
+        ASSERT_TRUE(refused.waitForFinished(10000));
+        EXPECT_EQ(refused.exitCode(), 2) << bad;
+    }
+}
+
 // Pasted MathML through the tool: each line imported as a paste does
 // (content first, then presentation) and its math evaluated; markup that
 // gives no math, or content that would not parse as written, says so.

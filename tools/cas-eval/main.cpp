@@ -19,12 +19,22 @@
 // element or text per line: 1 presentation, 2 content, 3 both),
 // --checked-heap (the CAS heap in the checked mode the tests use: every
 // block from the host allocator, so that a sanitizer build reports a read of
-// a freed node; a sweep of lines in such a build wants it).
+// a freed node; a sweep of lines in such a build wants it), --repeat=N
+// (each line's whole entry line, from its input text to its printed
+// answer's text, runs N times more after the first, unseen; the answer is
+// printed once, and standard error gets one line per input line,
+// "time <microseconds>": the quickest of 200 equal batches' mean per run,
+// followed by " varies" when a run's answer differed from the first's; a
+// measure of the whole line with no process start-up in it).
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <string>
+
+#include <unistd.h>
 
 #include "cas/kernel/CasEnvironment.h"
 #include "cas/kernel/CasHeap.h"
@@ -50,7 +60,7 @@ namespace {
 
 int usage() {
     std::fprintf(stderr, "usage: cas-eval [--angle=deg|rad|grad] [--decimal|--exact] [--complex|--real] [--assistant] "
-                         "[--mathml-in] [--mathml=1|2|3] [--checked-heap] < lines\n");
+                         "[--mathml-in] [--mathml=1|2|3] [--checked-heap] [--repeat=N] < lines\n");
     return 2;
 }
 
@@ -61,40 +71,51 @@ int hexValue(char c) {
     return -1;
 }
 
-// \xHH escapes of the input become their bytes.
+// \xHH escapes of the input become their bytes. The bytes between two
+// escapes go over as one piece: most lines have none.
 std::string decodeInput(const std::string& line) {
     std::string out;
     out.reserve(line.size());
+    size_t copied = 0;  // line[copied, i) is still to go over
     for (size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == 's' && line.compare(i, 5, "sqrt(") == 0) {
+        const char c = line[i];
+        if (c == 's' && line.compare(i, 5, "sqrt(") == 0) {
+            out.append(line, copied, i - copied);
             out += "\xEE\x50(";
             i += 4;
-        } else if (line[i] == '\\' && i + 3 < line.size() && line[i + 1] == 'x' && hexValue(line[i + 2]) >= 0 &&
-            hexValue(line[i + 3]) >= 0) {
+            copied = i + 1;
+        } else if (c == '\\' && i + 3 < line.size() && line[i + 1] == 'x' && hexValue(line[i + 2]) >= 0 &&
+                   hexValue(line[i + 3]) >= 0) {
+            out.append(line, copied, i - copied);
             out += static_cast<char>(hexValue(line[i + 2]) * 16 + hexValue(line[i + 3]));
             i += 3;
-        } else {
-            out += line[i];
+            copied = i + 1;
         }
     }
+    out.append(line, copied, std::string::npos);
     return out;
 }
 
+// The result's text with every byte that could break its line as \xHH;
+// the plain bytes between go over as one piece.
 std::string encodeOutput(const char* text) {
     static const char digits[] = "0123456789ABCDEF";
+    const size_t size = std::strlen(text);
     std::string out;
-    out.reserve(std::strlen(text) * 2);
+    out.reserve(size * 2);
+    size_t copied = 0;  // text[copied, i) is still to go over
     bool trail = false;  // the byte after a lead byte
-    for (const char* p = text; *p; ++p) {
-        const auto c = static_cast<unsigned char>(*p);
+    for (size_t i = 0; i < size; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80 || c < 0x20 || trail) {
+            out.append(text + copied, i - copied);
             const char escape[4] = {'\\', 'x', digits[c >> 4], digits[c & 15]};
             out.append(escape, 4);
-        } else {
-            out.push_back(static_cast<char>(c));
+            copied = i + 1;
         }
         trail = !trail && c >= 0x80 && c != 0xFF;
     }
+    out.append(text + copied, size - copied);
     return out;
 }
 
@@ -197,6 +218,87 @@ std::string evaluateToMathML(const std::string& text, int kind) {
     return out;
 }
 
+// Standard input's lines and the answers to them, through buffers of the
+// program's own, which cost far less a line than the streams do. The
+// answers go out whenever the program would wait for input, so a driving
+// program that writes a line and reads its answer gets it at once, and a
+// file of lines costs no system call a line.
+class LineReader {
+public:
+    // The next line without its line end; false at the end of the input.
+    // A last line without a line end counts.
+    bool next(std::string& line) {
+        for (;;) {
+            const char* from = in_.data() + read_;
+            if (const void* end = std::memchr(from, '\n', in_.size() - read_)) {
+                line.assign(from, static_cast<const char*>(end));
+                read_ = static_cast<size_t>(static_cast<const char*>(end) - in_.data()) + 1;
+                return true;
+            }
+            if (ended_) {
+                if (read_ == in_.size()) return false;
+                line.assign(from, in_.size() - read_);
+                read_ = in_.size();
+                return true;
+            }
+            in_.erase(0, read_);
+            read_ = 0;
+            flush();
+            char piece[65536];
+            const ssize_t n = ::read(0, piece, sizeof piece);
+            if (n > 0)
+                in_.append(piece, static_cast<size_t>(n));
+            else if (n == 0 || errno != EINTR)
+                ended_ = true;
+        }
+    }
+
+    void answer(const std::string& text) {
+        out_ += text;
+        out_ += '\n';
+        if (out_.size() >= 65536) flush();
+    }
+
+    void flush() {
+        size_t done = 0;
+        while (done < out_.size()) {
+            const ssize_t n = ::write(1, out_.data() + done, out_.size() - done);
+            if (n > 0)
+                done += static_cast<size_t>(n);
+            else if (n < 0 && errno != EINTR)
+                break;  // nobody reads the answers any more
+        }
+        out_.clear();
+    }
+
+private:
+    std::string in_;
+    size_t read_ = 0;  // in_[0, read_) has been handed out
+    bool ended_ = false;
+    std::string out_;
+};
+
+// The line run `repeat` times more, in 200 batches (fewer when the runs
+// are fewer): short enough that on a loaded machine some batches run
+// without the program being put aside, and a batch that was does not
+// count; each batch's mean still takes in whatever a run costs now and
+// then (a heap reset that has more to clear, a stored answer that grows).
+template <class Answer>
+void timeRepeats(const Answer& answerOf, const std::string& line, const std::string& answer, long repeat) {
+    const long batches = std::min(repeat, 200L);
+    bool varies = false;
+    double best = 1e300;
+    for (long b = 0, done = 0; b < batches; ++b) {
+        const long runs = (repeat * (b + 1)) / batches - done;
+        done += runs;
+        const auto t0 = std::chrono::steady_clock::now();
+        for (long i = 0; i < runs; ++i) varies |= answerOf(line) != answer;
+        const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+        best = std::min(best, us / static_cast<double>(runs));
+    }
+    std::fprintf(stderr, "time %.3f%s\n", best, varies ? " varies" : "");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -207,6 +309,7 @@ int main(int argc, char** argv) {
     bool mathml = false;
     int mathmlOut = 0;
     bool checkedHeap = false;
+    long repeat = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--angle=deg")
@@ -231,7 +334,11 @@ int main(int argc, char** argv) {
             mathmlOut = a.back() - '0';
         else if (a == "--checked-heap")
             checkedHeap = true;
-        else
+        else if (a.rfind("--repeat=", 0) == 0) {
+            char* end = nullptr;
+            repeat = std::strtol(a.c_str() + 9, &end, 10);
+            if (*end || repeat < 1 || repeat > 100000000) return usage();
+        } else
             return usage();
     }
     CAS_HEAP = std::malloc(CAS_HEAP_SIZE);
@@ -253,21 +360,20 @@ int main(int argc, char** argv) {
     // memory map, a start-up cost: taken here, not in the first line's time.
     StkSizeQuery();
 
-    // The streams read and write their own buffers (the program writes
-    // nothing through stdio), and the answers go out whenever no further
-    // line waits: a driving program that writes a line and reads its answer
-    // gets it at once, and a file of lines costs no system call a line.
-    std::ios::sync_with_stdio(false);
+    const auto answerOf = [&](const std::string& line) {
+        return mathml      ? evaluateMathML(line)
+               : mathmlOut ? evaluateToMathML(decodeInput(line), mathmlOut)
+                           : evaluateLine(decodeInput(line));
+    };
+    LineReader in;
     std::string line;
-    while (std::getline(std::cin, line)) {
+    while (in.next(line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::cout << (mathml      ? evaluateMathML(line)
-                      : mathmlOut ? evaluateToMathML(decodeInput(line), mathmlOut)
-                                  : evaluateLine(decodeInput(line)))
-                  << '\n';
-        if (std::cin.rdbuf()->in_avail() <= 0) std::cout.flush();
+        const std::string answer = answerOf(line);
+        in.answer(answer);
+        if (repeat) timeRepeats(answerOf, line, answer, repeat);
     }
-    std::cout.flush();
+    in.flush();
     QD_destroy_system();
     BMCSFreeBlock();
     heap_set_checked(false);

@@ -317,6 +317,22 @@ TEST_F(NumericIntegralTest, WavesThatKeepTheirSizeHaveNoValue) {
     });
 }
 
+// Guards waves of several frequencies towards either infinity, whichever
+// bound it is: their terms were taken from a split on the wrong side of the
+// finite bound, through the terms' poles at 0, and with +infinity as the
+// lower bound (or -infinity as the upper one) the integral stayed
+// unevaluated after seconds of pieces that never settled. The four are
+// Ci(3) - Ci(1) = -0.21777413689 up to the sign the bounds and the odd
+// integrand give.
+TEST_F(NumericIntegralTest, WavesOfSeveralFrequenciesTowardsEitherInfinity) {
+    ExpectShownInModes({
+        {INT "((cos(x)-cos(3x))/x,x,1," INF ")", "-0.2177741369"},
+        {INT "((cos(x)-cos(3x))/x,x," INF ",1)", "0.2177741369"},
+        {INT "((cos(x)-cos(3x))/x,x,-" INF ",-1)", "0.2177741369"},
+        {INT "((cos(x)-cos(3x))/x,x,-1,-" INF ")", "-0.2177741369"},
+    });
+}
+
 // Guards an integrable logarithmic singularity beside an infinite range:
 // once the pole search ran for ranges from -infinity, the point -1 split
 // e^(-x^2)·ln|x+1| over the whole line into two pieces from -1, where -1
