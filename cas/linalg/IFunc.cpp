@@ -112,7 +112,8 @@ alg_expr_node* if_binomial_ln(const Args& args) {
     return e ? alg_make_error_expression(r, e) : r;
 }
 
-alg_expr_node* alg_ifunc_top(int selector, Args args) {
+// The checks make arguments exact in place: args stays the caller's to free.
+alg_expr_node* alg_ifunc_top(int selector, Args& args) {
     if (selector == kGcd || selector == kLcm || selector == kBinomialLn || selector == kRemainder) {
         for (size_t i = 0; i < args.size(); ++i) {
             args[i] = alg_exact(args[i]);

@@ -6,6 +6,8 @@
 #include "cas/algebra/CalcText.h"
 #include "cas/linalg/RandomDraws.h"
 #include "cas/support/EntryFixture.h"
+#include "runtime/ErrWin.h"
+#include "system/Messages.h"
 
 using IFuncRandomTest = EntryTest;
 
@@ -43,6 +45,36 @@ TEST_F(IFuncRandomTest, Primality) {
         {"iFunc(3,{10^10})", "error 16", "error 16"},
         {"iFunc(3,{x})", "(#85)", "(#85)"},
     });
+}
+
+// Guards the arguments the checks make exact: an argument holding a decimal
+// with a kept error (as the binomial logarithm's answer is) comes back from
+// being made exact as a new tree, which was freed a second time when the
+// line ended, mapped over a list or not. The line shows its answer or the
+// error's message, as the entry line prints it.
+TEST_F(IFuncRandomTest, ArgumentsMadeExactAreFreedOnce) {
+    const auto shown = [](const char* line) {
+        const std::string out = Printed(line, RealMode, false);
+        if (out.rfind("error ", 0) != 0) return out;
+        return out + " " + GetLangText(GetLanNoFromErrorNo(std::stoi(out.substr(6))));
+    };
+    static const struct {
+        const char* line;
+        const char* shown;
+    } rows[] = {
+        {"iFqnc(7,{1,0,5})+iFunc(2,{10,0.5}!+iFunc(6,{5,3})", "error 43 Wrong Argument Type"},
+        {"iFunc(2,{1,{2,3}+iFunc(6,{5,3})})", "error 43 Wrong Argument Type"},
+        {"iFunc(0,{{2,3}+iFunc(6,{5,3}),4})", "error 43 Wrong Argument Type"},
+        {"iFunc(6,{{2,3}+iFunc(6,{5,3}),1})", "error 43 Wrong Argument Type"},
+        {"iFunc(1,{1,1+iFunc(6,{5,3})})", "error 43 Wrong Argument Type"},
+        // Decimals that are integers once exact, a factorial of a list and
+        // a nested iFunc keep their answers.
+        {"iFunc(1,{{12.,18.},4})", "{4,2}"},
+        {"iFunc(0,{{3,4}!,5})", "{1,4}"},
+        {"iFunc(1,{iFunc(2,{{4,6},{6,10}}),8})", "{4,2}"},
+        {"iFunc(6,{{5.,6.},2})", "{2.302585093,2.708050201}"},
+    };
+    for (const auto& r : rows) EXPECT_EQ(shown(r.line), r.shown) << r.line;
 }
 
 namespace {
