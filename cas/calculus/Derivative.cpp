@@ -242,17 +242,24 @@ alg_expr_node* d_sorted_product(alg_expr_node* t) {
     return alg_compute_numeric_flag(t);
 }
 
-// alg_times_top(t) where the product is plainly simplified already.
-alg_expr_node* d_product_top(alg_expr_node* t) {
+// Top(t), built directly by Quick(t) where the node is plainly simplified
+// already (Quick gives null, leaving t as it was, where it is not).
+template <alg_expr_node* (*Quick)(alg_expr_node*), alg_expr_node* (*Top)(alg_expr_node*)>
+alg_expr_node* d_quick_top(alg_expr_node* t, [[maybe_unused]] const char* rule) {
 #ifdef QD_CHECK_DIFF_SHORTCUTS
     alg_expr_node* copy = alg_copy(t);
-    if (alg_expr_node* quick = d_sorted_product(t)) return d_checked(quick, alg_times_top(copy), "sorted product");
+    if (alg_expr_node* quick = Quick(t)) return d_checked(quick, Top(copy), rule);
     alg_delete(copy);
-    return alg_times_top(t);
+    return Top(t);
 #else
-    if (alg_expr_node* quick = d_sorted_product(t)) return quick;
-    return alg_times_top(t);
+    if (alg_expr_node* quick = Quick(t)) return quick;
+    return Top(t);
 #endif
+}
+
+// alg_times_top(t) where the product is plainly simplified already.
+alg_expr_node* d_product_top(alg_expr_node* t) {
+    return d_quick_top<d_sorted_product, alg_times_top>(t, "sorted product");
 }
 
 // a * b, both consumed, with b a chain factor of a rule. The exact 1
@@ -327,15 +334,7 @@ alg_expr_node* d_sorted_sum(alg_expr_node* s) {
 
 // alg_plus_top(s) where the sum is plainly simplified already.
 alg_expr_node* d_sum_top(alg_expr_node* s) {
-#ifdef QD_CHECK_DIFF_SHORTCUTS
-    alg_expr_node* copy = alg_copy(s);
-    if (alg_expr_node* quick = d_sorted_sum(s)) return d_checked(quick, alg_plus_top(copy), "sorted sum");
-    alg_delete(copy);
-    return alg_plus_top(s);
-#else
-    if (alg_expr_node* quick = d_sorted_sum(s)) return quick;
-    return alg_plus_top(s);
-#endif
+    return d_quick_top<d_sorted_sum, alg_plus_top>(s, "sorted sum");
 }
 
 // a + b, both consumed, one of them perhaps the integer 0 of a vanishing

@@ -574,9 +574,10 @@ TEST_F(MainApplication, ACalculationTypedRightAfterEscIsWorkedOut) {
 }
 
 // Break pressed once ends a long determinant or inverse: the exact
-// elimination of a 40 x 40 decimal matrix spends seconds on a column, and
-// the shell keeps a Break up for 300 ms only, so a test once a column missed
-// it and the calculation ran on to its end.
+// elimination of a 40 x 40 matrix of 15-digit decimals (stored in a decimal
+// calculation, recalled in Standard as fractions) spends seconds on a
+// column, and the shell keeps a Break up for 300 ms only, so a test once a
+// column missed it and the calculation ran on to its end.
 class MainBreak : public MainApplication {
 protected:
     void breakPressedOnceEnds(const std::string& line) {
@@ -605,6 +606,14 @@ protected:
         ASSERT_NO_FATAL_FAILURE(enter("ident(40)*41+listToMat(seq(sin(k),k,1,40))*trn(listToMat(seq(cos(k),k,1,40)))>a"));
         ASSERT_TRUE(WaitWithEvents(
             [] { return host_test::OffscreenProgram::settled() && ReadMainWindow().texts.size() == 3; }, 10000));
+        // Back to Standard: a decimal calculation recalls the stored decimals
+        // as they are and is quick; Standard makes them exact fractions.
+        tap(KitPoint(110, 513));
+        ASSERT_TRUE(WaitWithEvents([] {
+            int mode = 1;
+            widgetprobe::Parked([&] { mode = alg_get_calc_mode(); });
+            return host_test::OffscreenProgram::settled() && mode == 0;
+        })) << "the calculation stays Decimal";
         ASSERT_NO_FATAL_FAILURE(enter(line));
         // Pressed once the elimination is under way.
         WaitWithEvents([] { return false; }, 1200);
