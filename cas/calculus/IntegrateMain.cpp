@@ -38,6 +38,7 @@
 #include "cas/calculus/LimitMain.h"
 #include "cas/calculus/NumericIntegration.h"
 #include "cas/calculus/NumericLedger.h"
+#include "cas/calculus/PolynomialTest.h"
 #include "cas/calculus/PeriodicIntegral.h"
 #include "cas/calculus/ReverseProductRules.h"
 #include "cas/kernel/Approximation.h"
@@ -57,7 +58,9 @@
 #include "cas/kernel/TreeQueries.h"
 #include "cas/linalg/ListEditing.h"
 #include "cas/linalg/ListOps.h"
+#include "cas/solve/Degree.h"
 #include "cas/solve/RemoveInert.h"
+#include "cas/solve/VarList.h"
 #include "numbers/Cal.h"
 
 namespace {
@@ -487,6 +490,36 @@ alg_expr_node* im_square_of_sine_or_cosine(const alg_expr_node* integrand, const
     return c ? int_times(alg_copy(c), G) : G;
 }
 
+// Whether p is a polynomial in x, and in x alone, of at least the degree:
+// a coefficient that is a symbol may be 0 and leave a lower degree.
+bool im_polynomial_in_x_alone(const alg_expr_node* p, const alg_expr_node* x, int degree) {
+    if (!int_has_x(p, x) || !alg_is_polynomial(p, x) || alg_poly_degree(p, x) < degree) return false;
+    alg_expr_node* vars = alg_var_list(p);
+    const bool alone = vars->count == 1 && alg_compare(vars->first, x) == 0;
+    alg_delete(vars);
+    return alone;
+}
+
+// Whether the integrand is sin(u)·e^p or cos(u)·e^p, u linear and p of
+// degree 2 or more in x alone. Written with exponentials these are
+// q·e^(p ± i·u) with exponents of degree 2 or more, whose antiderivatives
+// are not elementary: the search of im_antiderivative spends its whole
+// work budget on them (integration by parts goes round and round) and
+// finds nothing, which is what knowing this first answers at once.
+bool im_wave_times_gaussian(const alg_expr_node* integrand, const alg_expr_node* x) {
+    if (integrand->tag != TAG_TIMES || integrand->count != 2) return false;
+    for (int k = 0; k < 2; ++k) {
+        const alg_expr_node* w = k == 0 ? integrand->first : alg_operand(integrand, 2);
+        const alg_expr_node* g = k == 0 ? alg_operand(integrand, 2) : integrand->first;
+        if ((w->tag != TAG_SIN && w->tag != TAG_COS) || w->count != 1) continue;
+        if (g->tag != TAG_POWER || g->count != 2 || g->first->tag != TAG_E) continue;
+        if (im_polynomial_in_x_alone(w->first, x, 1) && alg_poly_degree(w->first, x) == 1 &&
+            im_polynomial_in_x_alone(alg_operand(g, 2), x, 2))
+            return true;
+    }
+    return false;
+}
+
 // im_antiderivative, then im_after_the_search, and, for an indefinite
 // integral (no A) neither found, the root of a square as an absolute value; an Undefined met on the
 // way says nothing about the integral, which is left as it is.
@@ -499,7 +532,7 @@ alg_expr_node* im_search(const alg_expr_node* integrand, const alg_expr_node* x,
     // A root of a linear radicand inside another root: the search below
     // spends its whole budget on it; the change to that root is direct.
     alg_expr_node* G = A ? nullptr : alg_integrate_by_linear_root(integrand, x, im_plain_antiderivative);
-    if (!G) G = im_antiderivative(integrand, x, A, node);
+    if (!G && !im_wave_times_gaussian(integrand, x)) G = im_antiderivative(integrand, x, A, node);
     if (!G && (!A || int_is_zero(*A))) G = im_after_the_search(integrand, x, node);
     if (A || (G && !(G->tag == TAG_ERROR && alg_contains_error_number(G, 251)))) return G;
     alg_expr_node* H = alg_integrate_root_of_square(integrand, x);
