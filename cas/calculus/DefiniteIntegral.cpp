@@ -185,11 +185,20 @@ alg_expr_node* di_limit(const alg_expr_node* G, const alg_expr_node* x, const al
     return v;
 }
 
+// The one-sided limit di_value_at took at a bound, if it took one: the
+// check for a limit that does not exist asks for the same one again, and
+// at an infinite bound that limit is the costliest part of the integral.
+struct DiLimitTaken {
+    bool taken = false;
+    int direction = 0;
+    bool undefined = false; // the limit is the error that reads "Undefined"
+};
+
 // G at the bound: substituted, in BCD after an overflow, approximated when
 // asked or when it holds arctan or arctanh; the one-sided limit where that
-// is no value. Null when the limit fails.
+// is no value, noted in *taken when given. Null when the limit fails.
 alg_expr_node* di_value_at(const alg_expr_node* G, const alg_expr_node* x, const alg_expr_node* at, int direction,
-                           bool approximate) {
+                           bool approximate, DiLimitTaken* taken = nullptr) {
     alg_expr_node* v = alg_copy(G);
     alg_simple_subst_and_eval(&v, x, at);
     if (alg_contains_error_number(v, 15)) {
@@ -209,6 +218,7 @@ alg_expr_node* di_value_at(const alg_expr_node* G, const alg_expr_node* x, const
     if (!di_needs_limit(v)) return v;
     alg_delete(v);
     v = di_limit(G, x, at, direction);
+    if (taken) *taken = {true, direction, v && v->tag == TAG_ERROR && alg_contains_error_number(v, kDiUndefined)};
     if (di_limit_failed(v)) {
         alg_delete(v);
         return nullptr;
@@ -255,10 +265,14 @@ namespace {
 // Whether the limit engine finds that G has no limit towards an infinite
 // bound (the error that reads "Undefined": -cos(x) keeps oscillating), where
 // the integral then has no value either.
-bool di_no_limit_at_infinity(const alg_expr_node* G, const alg_expr_node* x, const alg_expr_node* bound) {
+// The limit di_value_at took there from the same side, when it took one
+// (taken), is not asked again.
+bool di_no_limit_at_infinity(const alg_expr_node* G, const alg_expr_node* x, const alg_expr_node* bound,
+                             const DiLimitTaken& taken) {
     if (!alg_limit_is_infinity(bound) || bound->count != 1) return false;
     const int sign = alg_is_positive_real(bound->first) ? 1 : alg_is_negative_real(bound->first) ? -1 : 0;
     if (!sign) return false;
+    if (taken.taken && taken.direction == -sign) return taken.undefined;
     alg_expr_node* v = di_limit(G, x, bound, -sign);
     const bool none = v && v->tag == TAG_ERROR && alg_contains_error_number(v, kDiUndefined);
     alg_delete(v);
@@ -319,16 +333,17 @@ alg_expr_node* alg_continuous_integrate(alg_expr_node* node, alg_expr_node* G, a
         mark =
             alg_type_is_present(alg_operand(node, 3), TAG_REAL) || alg_type_is_present(alg_operand(node, 4), TAG_REAL);
     }
-    alg_expr_node* Fa = di_value_at(G, x, a, 1, mark);
+    DiLimitTaken atA, atB;
+    alg_expr_node* Fa = di_value_at(G, x, a, 1, mark, &atA);
     alg_expr_node* Fb = nullptr;
     if (Fa) {
         if (mark) b = di_approx_bcd(b);
-        Fb = di_value_at(G, x, b, -1, mark);
+        Fb = di_value_at(G, x, b, -1, mark, &atB);
     }
     const bool undefined =
         (!Fa || !Fb) &&
         (((alg_limit_is_infinity(a) || alg_limit_is_infinity(b)) && di_polynomial_wave(node->first, x)) ||
-         di_no_limit_at_infinity(G, x, a) || di_no_limit_at_infinity(G, x, b));
+         di_no_limit_at_infinity(G, x, a, atA) || di_no_limit_at_infinity(G, x, b, atB));
     alg_delete(a);
     alg_delete(b);
     alg_delete(G);
