@@ -555,6 +555,8 @@ struct ShownValue {
 // a right decimal beside a wrong exact form is caught.
 class ShownIntegralTest : public EntryTest {
 protected:
+    // The exact line runs once a mode: its printed answer is what both the
+    // approximation and the expected exact text are checked against.
     static void ExpectShown(std::initializer_list<ShownValue> rows) {
         for (const ShownValue& r : rows) {
             for (Mode mode : {RealMode, CplxMode}) {
@@ -565,10 +567,9 @@ protected:
                 EXPECT_FALSE(refused) << r.input << " exact" << name << ": " << exact;
                 EXPECT_EQ(Printed("approx(" + exact + ")", mode, false), r.shown)
                     << r.input << " exact" << name << ": " << ReadablePrint(exact.c_str());
-            }
-            if (r.exact) {
-                EXPECT_EQ(Printed(r.input, RealMode, false), r.exact) << r.input << " (real)";
-                EXPECT_EQ(Printed(r.input, CplxMode, false), r.exact) << r.input << " (complex)";
+                if (r.exact) {
+                    EXPECT_EQ(refused ? exact : ReadablePrint(exact.c_str()), r.exact) << r.input << name;
+                }
             }
         }
     }
