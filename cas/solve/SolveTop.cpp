@@ -95,6 +95,29 @@ int st_closed_inequality(const alg_expr_node* t) {
     }
 }
 
+// An equation between numbers (complex mode leaves -2^(1/2) = 2^(1/2)*i
+// as it is): 1 when its sides are the same number, 0 when they differ by
+// more than rounding, -1 for anything else. The exact difference of two
+// equal radicals need not simplify to 0; such a pair stays undecided.
+int st_closed_equation(const alg_expr_node* t) {
+    if (t->tag != TAG_EQUAL || t->count != 2 || alg_type_is_present(t, TAG_SYMBOL) ||
+        alg_type_is_present(t, TAG_CONST) || alg_type_is_present(t, TAG_CONSTN))
+        return -1;
+    OwnedNode d(alg_evaluate(alg_create_binary(
+        TAG_PLUS, alg_copy(t->first), alg_create_binary(TAG_TIMES, alg_minus_one(), alg_copy(alg_operand(t, 2))))));
+    if (alg_is_numeric_zero(d.get())) return 1;
+    // |d| - 10^-8 (|lhs| + |rhs| + 1) > 0: apart by more than rounding.
+    alg_expr_node* size = alg_create_binary(
+        TAG_PLUS, alg_create_unary(TAG_ABS, alg_copy(t->first)),
+        alg_create_binary(TAG_PLUS, alg_create_unary(TAG_ABS, alg_copy(alg_operand(t, 2))), alg_one()));
+    alg_expr_node* tolerance = alg_create_binary(
+        TAG_TIMES, alg_rational_from_shorts(-1, 10000),
+        alg_create_binary(TAG_TIMES, alg_rational_from_shorts(1, 10000), size));
+    OwnedNode gap(alg_approximate(alg_evaluate(
+        alg_create_binary(TAG_PLUS, alg_create_unary(TAG_ABS, alg_copy(d.get())), tolerance))));
+    return alg_is_positive_real(gap.get()) ? 0 : -1;
+}
+
 // An item "x = v and R" with v free of x is x = v where R holds at v and
 // FALSE where it fails; otherwise the item stays as it is. item consumed.
 alg_expr_node* st_decide_point(alg_expr_node* item, const alg_expr_node* x) {
@@ -114,7 +137,7 @@ alg_expr_node* st_decide_point(alg_expr_node* item, const alg_expr_node* x) {
             }
         }
         alg_expr_node* t = alg_evaluate(alg_create_binary_nonnumber(TAG_WITH, alg_copy(other), alg_copy(point)));
-        const int closed = st_closed_inequality(t);
+        const int closed = other->tag == TAG_EQUAL ? st_closed_equation(t) : st_closed_inequality(t);
         const bool holds = closed == 1 || st_is_truth(t, TAG_TRUE, 296);
         const bool fails = closed == 0 || st_is_truth(t, TAG_FALSE, 297) || alg_contains_error_number(t, 18) ||
                            alg_contains_error_number(t, 17);
