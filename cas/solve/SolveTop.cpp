@@ -206,7 +206,8 @@ alg_expr_node* st_union_without_covered(const alg_expr_node* list, bool join = f
 // the longer list after, and reads as the union with its points written
 // out; an or of one length stays with the element-wise rule. An and meets
 // each item of a with each of b. Null when the element-wise rule stands;
-// otherwise the list to decide item by item. Borrows both.
+// otherwise the list to decide item by item, or the decided answer.
+// Borrows both.
 alg_expr_node* st_list_connective(uint8_t connective, const alg_expr_node* a, const alg_expr_node* b) {
     if (a->tag != TAG_LIST || b->tag != TAG_LIST || a->count < 2 || b->count < 2) return nullptr;
     if (connective == TAG_OR && a->count == b->count) return nullptr;
@@ -231,14 +232,18 @@ alg_expr_node* st_list_connective(uint8_t connective, const alg_expr_node* a, co
             alg_append(items, alg_copy(alg_operand(i <= a->count ? a : b, i)));
         }
     }
-    // An item that came back an error or a truth value is the answer of the
-    // whole or, as the element-wise rule would leave it.
+    // An item that came back true makes the whole or true; one that came
+    // back an error (other than false or undefined) is the answer.
     for (int i = 1; i <= items->count; ++i) {
         const alg_expr_node* g = alg_operand(items, i);
-        if (g->tag == TAG_ERROR || g->tag == TAG_TRUE) {
+        if (st_is_truth(g, TAG_TRUE, 296)) {
+            alg_delete(items);
+            return alg_create_error_node(296);
+        }
+        if (g->tag == TAG_ERROR && !alg_contains_error_number(g, 297) && !alg_contains_error_number(g, 251)) {
             alg_expr_node* kept = alg_copy(g);
             alg_delete(items);
-            return alg_create_unary(TAG_LIST, kept);
+            return kept;
         }
     }
     alg_expr_node* joined = st_union_without_covered(items, true);
@@ -369,6 +374,7 @@ alg_expr_node* alg_solve_top(alg_expr_node* node, int* flag) {
         if (alg_expr_node* items = st_list_connective(connective, a, b)) {
             alg_delete(a);
             alg_delete(b);
+            if (items->tag != TAG_LIST) return items;
             return st_without_repeats(alg_connective_answers(items, unknown.get()));
         }
         alg_expr_node* r;
