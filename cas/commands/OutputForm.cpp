@@ -16,6 +16,7 @@
 #include "cas/kernel/BcdElementary.h"
 #include "cas/kernel/BcdReals.h"
 #include "cas/kernel/BigInt.h"
+#include "cas/kernel/CasHeap.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
@@ -261,6 +262,57 @@ bool of_split_keeps_product(const alg_expr_node* t) {
     for (const alg_link_node* c = t->rest; c; c = c->next, ++seen)
         if (!kept(c->operand)) return false;
     return seen == t->count;
+}
+
+// The split of a product whose factors are all kept (as above) but one
+// division of two operands, done in place: the division's dividend takes
+// its place among the factors (a dividend 1 goes), the product is the
+// numerator and the divisor the denominator, as the split of two fresh lists
+// would give them, without building those lists. False, with t untouched,
+// for a product of any other shape.
+bool of_split_lone_division(alg_expr_node* t, alg_expr_node** numerator, alg_expr_node** denominator) {
+    if (t->count < 2 || t->count >= 0xFFFF) return false;
+    const bool fractions = !get_lite_deparse_flag();
+    // The slot of the division: first, or the link before whose operand it
+    // is (the link pointer is where a removed link is unhooked).
+    alg_expr_node** slot = nullptr;
+    alg_link_node** link = nullptr;
+    auto look = [&](alg_expr_node** at, alg_link_node** from) {
+        const alg_expr_node* f = *at;
+        if (!f || f->tag == TAG_TIMES || (fractions && f->tag == TAG_RATIONAL)) return false;
+        if (f->tag != TAG_DIVIDE) return true;
+        if (slot || f->count != 2 || !f->first || !f->rest || !f->rest->operand) return false;
+        slot = at;
+        link = from;
+        return true;
+    };
+    if (!look(&t->first, nullptr)) return false;
+    int seen = 1;
+    for (alg_link_node** c = &t->rest; *c; c = &(*c)->next, ++seen)
+        if (!look(&(*c)->operand, c)) return false;
+    if (seen != t->count || !slot) return false;
+    alg_expr_node* f = *slot;
+    alg_expr_node* dividend = f->first;
+    *denominator = f->rest->operand;
+    alg_free_node_shell(f);
+    if (!alg_sameas_byte(dividend, 1)) {
+        *slot = dividend;
+    } else {
+        alg_delete(dividend);
+        alg_link_node** unhook = link ? link : &t->rest;
+        alg_link_node* cell = *unhook;
+        if (!link) t->first = cell->operand;
+        *unhook = cell->next;
+        do_free(cell);
+        --t->count;
+    }
+    if (t->count == 1) {
+        *numerator = alg_extract_first(t);
+    } else {
+        t->flags = 0;
+        *numerator = alg_compute_numeric_flag(t);
+    }
+    return true;
 }
 
 bool of_is_wrapper(uint8_t tag) {
@@ -597,7 +649,8 @@ alg_expr_node* alg_insert_divides(alg_expr_node* t) {
         if (t->rest->operand->tag == TAG_UNARY_MINUS && t->rest->operand->count == 1) t = of_power_to_division(t);
     }
     if (t->tag < TAG_RATIONAL || alg_is_leaf(t)) return t;
-    of_each_operand(t, alg_insert_divides);
+    // A node without operands is left as it is: no call for it.
+    of_each_operand(t, [](alg_expr_node* op) { return op && alg_is_leaf(op) ? op : alg_insert_divides(op); });
     return t;
 }
 
@@ -619,11 +672,14 @@ alg_expr_node* alg_clean_divides(alg_expr_node* t) {
     } else if (t->tag == TAG_TIMES) {
         alg_expr_node* numerator = nullptr;
         alg_expr_node* denominator = nullptr;
-        alg_expression_numerator_denominator(t, &numerator, &denominator);
+        if (!of_split_lone_division(t, &numerator, &denominator))
+            alg_expression_numerator_denominator(t, &numerator, &denominator);
         t = of_divide(numerator, denominator);
     }
     if (t->tag < TAG_RATIONAL || alg_is_leaf(t)) return t;
-    of_each_operand(t, alg_clean_divides);
+    // Names and numbers are left as they are: no call for them (an empty
+    // product is not one of them, as it becomes 1).
+    of_each_operand(t, [](alg_expr_node* op) { return op && op->tag <= TAG_STRING ? op : alg_clean_divides(op); });
     return t;
 }
 
