@@ -154,22 +154,39 @@ alg_expr_node* of_infinity(alg_expr_node* n) {
     return alg_create_binary(TAG_TIMES, alg_infinity(), d);
 }
 
+// An integer 1 in the form alg_one() makes (one digit, no sign or status,
+// a payload of the same size), which can serve as a fresh one.
+bool of_is_plain_integer_one(const alg_expr_node* n) {
+    if (n->tag != TAG_INTEGER || n->count != 1 || n->rest) return false;
+    const ip_integer* v = alg_integer_of(n);
+    return v && v->flags == 0 && v->length == 1 && v->digit[0] == 1;
+}
+
 // One division for a power with a unary-minus exponent: 1/x or 1/x^n.
 alg_expr_node* of_power_to_division(alg_expr_node* p) {
     alg_expr_node* base = p->first;
     alg_expr_node* exponent = p->rest->operand;
     alg_expr_node* magnitude = exponent->first;
     alg_expr_node* denominator;
+    alg_expr_node* one = nullptr;
     if (alg_is_numeric_one(magnitude)) {
         alg_free_node_shell(p);
-        alg_delete(exponent);
+        // The exponent's own 1 becomes the dividend where it is one as
+        // alg_one() makes it, with that one's flags.
+        if (of_is_plain_integer_one(magnitude)) {
+            one = alg_extract_first(exponent);
+            one->flags = ALG_FINAL | ALG_NUMERIC;
+        } else {
+            alg_delete(exponent);
+        }
         denominator = base;
     } else {
         p->rest->operand = alg_extract_first(exponent);
         denominator = p;
     }
-    if (denominator->tag == TAG_INTEGER) return alg_create_binary(TAG_RATIONAL, alg_one(), denominator);
-    return alg_create_binary(TAG_DIVIDE, alg_one(), denominator);
+    if (!one) one = alg_one();
+    if (denominator->tag == TAG_INTEGER) return alg_create_binary(TAG_RATIONAL, one, denominator);
+    return alg_create_binary(TAG_DIVIDE, one, denominator);
 }
 
 bool of_is_e_power(const alg_expr_node* n) {
@@ -373,19 +390,25 @@ bool of_node_surely_not_complex(const alg_expr_node* t) {
 // Signs: also look for negative numbers (for the passes after the sort; the
 // survey before it leaves the flag unset).
 template <bool Signs>
-void of_survey_walk(const alg_expr_node* t, OfSurvey& s) {
+void of_survey_leaf(const alg_expr_node* t, OfSurvey& s) {
     s.tags.add(t->tag);
+    if (!Signs) return;
+    if (t->tag == TAG_INTEGER) {
+        const ip_integer* x = alg_integer_of(t);
+        if (!x) s.irregular = true;
+        else if (ip_is_negative(x)) s.negative = true;
+    } else if (t->tag == TAG_REAL && real_is_less(alg_real_of(t), real_zero)) {
+        s.negative = true;
+    }
+}
+
+template <bool Signs>
+void of_survey_walk(const alg_expr_node* t, OfSurvey& s) {
     if (alg_is_leaf(t)) {
-        if (!Signs) return;
-        if (t->tag == TAG_INTEGER) {
-            const ip_integer* x = alg_integer_of(t);
-            if (!x) s.irregular = true;
-            else if (ip_is_negative(x)) s.negative = true;
-        } else if (t->tag == TAG_REAL && real_is_less(alg_real_of(t), real_zero)) {
-            s.negative = true;
-        }
+        of_survey_leaf<Signs>(t, s);
         return;
     }
+    s.tags.add(t->tag);
     if (Signs) {
         // The sign of a fraction is read from its numerator as an integer.
         if (t->tag == TAG_RATIONAL && (!t->first || t->first->tag != TAG_INTEGER)) s.negative = true;
@@ -411,7 +434,9 @@ void of_survey_walk(const alg_expr_node* t, OfSurvey& s) {
             if (Signs && !named && real_is_less(r, real_zero)) s.negative = true;
             return;
         }
-        of_survey_walk<Signs>(op, s);
+        // A leaf is read here: no call for it.
+        if (alg_is_leaf(op)) of_survey_leaf<Signs>(op, s);
+        else of_survey_walk<Signs>(op, s);
     };
     visit(t->first);
     for (const alg_link_node* c = t->rest; c; c = c->next) visit(c->operand);

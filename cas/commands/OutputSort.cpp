@@ -111,19 +111,19 @@ alg_expr_node* os_wrap_minus_one(alg_expr_node* x) {
 alg_expr_node* os_positive_node(alg_expr_node* t) {
     if (t->tag == TAG_TIMES) {
         bool negative = false;
+        // The factors' slots in chain order, as far as the count goes.
+        alg_expr_node** slot = &t->first;
+        alg_link_node* next = t->rest;
         for (int i = 1; i <= t->count; ++i) {
-            alg_expr_node* f = alg_operand(t, i);
+            alg_expr_node* f = *slot;
             if ((f->tag == TAG_TIMES || f->tag == TAG_PLUS) && !(f->flags & ALG_KEEP_FORM) &&
                 alg_is_leading_term_negative_for_output(f)) {
-                alg_expr_node* negated = alg_negate_for_output(f);
-                if (i == 1) t->first = negated;
-                else {
-                    alg_link_node* c = t->rest;
-                    for (int k = 2; k < i; ++k) c = c->next;
-                    c->operand = negated;
-                }
+                *slot = alg_negate_for_output(f);
                 negative = !negative;
             }
+            if (!next) break;
+            slot = &next->operand;
+            next = next->next;
         }
         if (negative) t = alg_create_binary(TAG_TIMES, alg_minus_one(), t);
         t = alg_flatten_top(t);
