@@ -2,6 +2,7 @@
 // merge, one-level flattening of sums and products, and the expansion of
 // powers of sums inside a sum.
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "cas/algebra/PowerRules.h"
@@ -317,6 +318,13 @@ int srt_flatten(alg_expr_node* n, bool negateSums) {
 
 alg_expr_node* alg_sort_shell(alg_expr_node* n, int dir, alg_compare_fn cmp) {
     if (!n || n->tag <= TAG_STRING || n->count < 2) return n;
+    // Two operands: the insertion compares the second with the first once
+    // and puts it first where it does not follow; the operands trade places
+    // in their own cells instead of passing through a chain.
+    if (n->rest && !n->rest->next) {
+        if (cmp(n->rest->operand, n->first) != dir) std::swap(n->first, n->rest->operand);
+        return n;
+    }
     // Operand 1 moves into a cell of its own so that the whole list sorts as
     // one chain; the head cell's operand then becomes operand 1 again.
     alg_link_node* chain = alg_new_link(n->first, n->rest);
