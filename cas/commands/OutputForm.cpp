@@ -515,7 +515,11 @@ alg_expr_node* alg_clean_for_output_noting(alg_expr_node* t, int sort, bool* may
             // and the sort brings in none but where it distributes a minus.
             OrdRareAbsentScope rare(!s.has(TAG_COMPLEX) && !s.has(TAG_IMAGINARY) && !s.has(TAG_USERFUNC) &&
                                     !s.has(TAG_RATIONAL) && !s.has(TAG_MINUS));
-            t = alg_sort_for_output(t);
+            // The sort reorders sums and products and turns differences into
+            // sums; a tree without one is left as it is (a fraction counts,
+            // as the merge of rational powers may have brought one in).
+            if (s.has(TAG_TIMES) || s.has(TAG_PLUS) || s.has(TAG_MINUS) || s.has(TAG_RATIONAL))
+                t = alg_sort_for_output(t);
         }
         if (!get_lite_deparse_flag()) {
             if (alg_output_guard(t)) t = alg_leading_terms_positive_for_ouput(t);
@@ -544,7 +548,9 @@ alg_expr_node* alg_clean_for_output_noting(alg_expr_node* t, int sort, bool* may
         if (powers) t = alg_insert_divides(t);
     } else {
         if (powers) t = alg_insert_divides(t);
-        t = alg_clean_divides(t);
+        // Only products are split; the sign pass brings one in only for an
+        // infinity, the division pass none.
+        if (s.has(TAG_TIMES) || s.has(TAG_INFINITY)) t = alg_clean_divides(t);
     }
     if (s.has(TAG_E)) t = alg_clean_E_non_power(t);
     if (t->tag >= TAG_RATIONAL && s.hasWrapper()) t = alg_clean_inert_nodes(t);

@@ -152,6 +152,10 @@ TEST_F(OutputForm, SignsComeOutOfLeadingTerms) {
         {N(TAG_PLUS, {Int("1"), S("x"), Pow(S("x"), Int("2"))}), "x^2+x+1"},
         {N(TAG_TIMES, {Int("-1"), N(TAG_PLUS, {S("a"), S("b")})}), "-(a+b)"},
         {N(TAG_TIMES, {N(TAG_PLUS, {Int("1"), S("x")}), N(TAG_PLUS, {Int("2"), S("x")})}), "(x+2)·(x+1)"},
+        // Sums, products and differences deep inside, or a difference alone.
+        {N(TAG_SIN, {N(TAG_PLUS, {S("c"), S("b"), S("a")})}), "sin(a+b+c)"},
+        {N(TAG_LN, {N(TAG_TIMES, {Rat("2", "3"), S("x")})}), "ln(2·x/3)"},
+        {N(TAG_MINUS, {S("a"), S("b")}), "a-b"},
     };
     for (const Case& c : cases) EXPECT_EQ(Shown(c.tree), c.text);
 }
