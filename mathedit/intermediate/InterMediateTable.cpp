@@ -922,8 +922,9 @@ constexpr int imtChainLookup(const char* text, int length, int* slot) {
 
 // The slot of every two-byte code with a lead byte from E0 to EB (the last
 // word holding it where several do), -1 where no word has it, worked out
-// at compile time: a keyed-in function reaches the look-up as its code, and
-// a walk through the whole word list cost thousands of instructions a code.
+// at compile time: names read from text in code form (a program's store
+// targets) reach the look-up as codes, and a walk through the whole word
+// list cost thousands of instructions a code.
 constexpr int kImtCodeLeadFirst = 0xE0;
 constexpr int kImtCodeLeads = 12;
 using ImtCodeSlots = std::array<int16_t, kImtCodeLeads * 256>;
