@@ -667,10 +667,59 @@ bool heap_is_fresh() {
     return touched == 0;
 }
 
+// The heap right after a reset and the carving of both pools, kept so that
+// the next reset can put it back with a few stores: carving again from the
+// same top lands both pools on the same addresses.
+struct HeapFreshCarving {
+    const char* blockStart;
+    MemPool linkPool;
+    MemPool nodePool;
+    uint32_t linkHeader;  // size words of the pools' blocks
+    uint32_t nodeHeader;
+};
+HeapFreshCarving heapFreshCarving{};
+
+char* heap_pool_block(const MemPool& pool) { return pool.start - HEAP_HEADER; }
+
+void heap_note_fresh() {
+    const CasHeapState& h = heap_st();
+    heapFreshTop = h.top;
+    heapFreshCarving = {h.blockStart, h.linkPool, h.nodePool, heap_word(heap_pool_block(h.linkPool) + 4),
+                        heap_word(heap_pool_block(h.nodePool) + 4)};
+}
+
+// The reset when the heap is still bound where it was carved last and both
+// pools keep their regions: what the full reset and carving would write,
+// without the walk through the allocator. False when it does not apply.
+bool heap_restore_fresh() {
+    CasHeapState& h = heap_st();
+    const HeapFreshCarving& f = heapFreshCarving;
+    if (heapCheckedOn || !heapFreshTop || !h.blockStart || h.blockStart != f.blockStart ||
+        h.linkPool.start != f.linkPool.start || h.nodePool.start != f.nodePool.start)
+        return false;
+    heap_clear_live();
+    ++heapGeneration;
+    if (h.binGroups) std::memset(h.bins, 0, sizeof h.bins);
+    h.binGroups = 0;
+    h.remainder = nullptr;
+    h.linkPool = f.linkPool;
+    h.nodePool = f.nodePool;
+    heap_set_word(heap_pool_block(h.linkPool) + 4, f.linkHeader);
+    heap_set_word(heap_pool_block(h.nodePool) + 4, f.nodeHeader);
+    char* top = const_cast<char*>(heapFreshTop);
+    h.top = top;
+    heap_set_header(top, static_cast<size_t>(h.blockEnd - top), true);
+    return true;
+}
+
 } // namespace
 
 void do_free_all_fast() {
     if (heap_is_fresh()) {
+        alg_clear_graph_calc_ok();
+        return;
+    }
+    if (heap_restore_fresh()) {
         alg_clear_graph_calc_ok();
         return;
     }
@@ -681,7 +730,7 @@ void do_free_all_fast() {
     heap_init_pools();
     if (g_cas.heap.blockStart) {
         heap_carve_pools();
-        heapFreshTop = g_cas.heap.top;
+        heap_note_fresh();
     }
     alg_clear_graph_calc_ok();
 }

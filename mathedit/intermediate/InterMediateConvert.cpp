@@ -239,6 +239,29 @@ uint32_t imvNumberRun(const char* source, InterMediateOutput* out, ConvertCheckS
     return i;
 }
 
+// The write of the common block (no prefix, no statement end, no exponent
+// or control word, a few bytes with room for them) without the call of
+// InterMediate_WriteBlock, which writes every other block; false when the
+// block is left to it.
+bool imvWriteQuick(InterMediateOutput* out, const ConvertBlock& b) {
+    if (b.prefixChar || b.kind == IM_KIND_END || b.code == IM_CODE_EXPONENT || InterMediate_IsControlWord(b.code))
+        return false;
+    const char* bytes = b.writtenLength ? b.converted : b.source;
+    const uint32_t n = b.writtenLength ? b.writtenLength : b.sourceLength;
+    if (n > 4 || static_cast<uint64_t>(out->length) + n > out->size)
+        return false;
+    char* to = out->data + out->length;
+    switch (n) {
+    case 4: to[3] = bytes[3]; [[fallthrough]];
+    case 3: to[2] = bytes[2]; [[fallthrough]];
+    case 2: to[1] = bytes[1]; [[fallthrough]];
+    case 1: to[0] = bytes[0]; [[fallthrough]];
+    default: break;
+    }
+    out->length += n;
+    return true;
+}
+
 int imvConvertStatement(const char** source, InterMediateOutput* out, int* errorPosition, int mode, int* endFlag,
                         ProgramStructureState* st, InterMediateWalk walk) {
     ConvertBlock previous, current;
@@ -321,7 +344,7 @@ int imvConvertStatement(const char** source, InterMediateOutput* out, int* error
             lastControl = current.code;
         }
 
-        if (!labelName && (e = InterMediate_WriteBlock(out, &previous, &current)))
+        if (!labelName && !imvWriteQuick(out, current) && (e = InterMediate_WriteBlock(out, &previous, &current)))
             return e;
         *source += current.sourceLength;
         *errorPosition += static_cast<int>(current.sourceLength);

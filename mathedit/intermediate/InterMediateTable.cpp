@@ -1,6 +1,7 @@
 #include "mathedit/intermediate/InterMediateTable.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "mathedit/intermediate/InterMediateNameCheck.h"
@@ -919,15 +920,42 @@ constexpr int imtChainLookup(const char* text, int length, int* slot) {
     return -1;
 }
 
+// The slot of every two-byte code with a lead byte from E0 to EB (the last
+// word holding it where several do), -1 where no word has it, worked out
+// at compile time: names read from text in code form (a program's store
+// targets) reach the look-up as codes, and a walk through the whole word
+// list cost thousands of instructions a code.
+constexpr int kImtCodeLeadFirst = 0xE0;
+constexpr int kImtCodeLeads = 12;
+using ImtCodeSlots = std::array<int16_t, kImtCodeLeads * 256>;
+
+constexpr ImtCodeSlots imtCodeSlotTable() {
+    ImtCodeSlots t{};
+    for (int16_t& s : t)
+        s = -1;
+    for (int i = 0; i < INTERMEDIATE_WORD_COUNT; ++i) {
+        const int code = InterMediate_list[static_cast<size_t>(i)].code;
+        const int lead = code >> 8;
+        if (lead >= kImtCodeLeadFirst && lead < kImtCodeLeadFirst + kImtCodeLeads)
+            t[static_cast<size_t>((lead - kImtCodeLeadFirst) * 256 + (code & 0xFF))] = static_cast<int16_t>(i);
+    }
+    return t;
+}
+
+constexpr ImtCodeSlots kImtCodeSlots = imtCodeSlotTable();
+
 // Out of line: most look-ups are of one byte, and this one's registers
 // would make each of them save and restore its own.
 [[gnu::noinline]] int imtReservedLookup(const char* text, int length, int* slot) {
     const auto* p = reinterpret_cast<const unsigned char*>(text);
-    if (length == 2 && p[0] >= 0xE0 && p[0] <= 0xEB) {
+    if (length == 2 && p[0] >= kImtCodeLeadFirst && p[0] < kImtCodeLeadFirst + kImtCodeLeads) {
         const int code = p[0] << 8 | p[1];
-        for (int i = 0; i < INTERMEDIATE_WORD_COUNT && slot; ++i)
-            if (InterMediate_list[i].code == code)
-                *slot = i;
+        if (slot) {
+            // A code no word holds leaves the slot as the caller set it.
+            if (const int found = kImtCodeSlots[static_cast<size_t>((p[0] - kImtCodeLeadFirst) * 256 + p[1])];
+                found >= 0)
+                *slot = found;
+        }
         return code;
     }
     int found = -1;
