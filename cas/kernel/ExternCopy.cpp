@@ -5,57 +5,82 @@
 
 #include "cas/kernel/Nodes.h"
 
+// A copied node shares one block with what only it points at: an integer's
+// digits or a string's text, or an operation's chain of link cells, placed
+// right after the node (at node + 24). Operands stay blocks of their own, so
+// a caller may still free, keep or replace any sub-tree. Trees built
+// elsewhere, with a block per payload and per cell, are released as before:
+// a separate block never starts at node + 24 (the allocator's blocks are
+// 16-byte aligned and the node's own block covers that address), and a cell
+// is in the node's block exactly when it sits where the copy put it.
 namespace {
+
+char* extern_inline_start(const alg_expr_node* n) {
+    return reinterpret_cast<char*>(const_cast<alg_expr_node*>(n)) + sizeof(alg_expr_node);
+}
 
 // Copies with a way back: a failed allocation releases what was built.
 struct ExternCopier {
     extern_alloc_fn alloc;
     extern_release_fn release;  // null: nothing can be given back
 
-    template <class T>
-    T* take(size_t size) {
-        return static_cast<T*>(alloc(size));
-    }
-
-    void drop(alg_expr_node* partial) {
-        if (release) extern_delete(partial, release);
-    }
+    alg_expr_node* take(size_t extra) { return static_cast<alg_expr_node*>(alloc(sizeof(alg_expr_node) + extra)); }
 
     alg_expr_node* copy(const alg_expr_node* n) {
         if (!n) return nullptr;
-        alg_expr_node* c = take<alg_expr_node>(sizeof(alg_expr_node));
-        if (!c) return nullptr;
-        *c = alg_expr_node{n->tag, n->flags, n->count, nullptr, nullptr};
         switch (n->tag) {
         case TAG_INTEGER: {
             const ip_integer* bi = alg_integer_of(n);
-            if (!bi) break;
-            const size_t size = static_cast<size_t>(bi->length) + 2;
-            void* payload = take<void>(size);
-            if (!payload) return fail(c);
-            std::memcpy(payload, bi, size);
-            c->first = static_cast<alg_expr_node*>(payload);
-            break;
+            const size_t size = bi ? static_cast<size_t>(bi->length) + 2 : 0;
+            alg_expr_node* c = take(size);
+            if (!c) return nullptr;
+            *c = alg_expr_node{n->tag, n->flags, n->count, nullptr, nullptr};
+            if (bi) {
+                std::memcpy(extern_inline_start(c), bi, size);
+                c->first = reinterpret_cast<alg_expr_node*>(extern_inline_start(c));
+            }
+            return c;
         }
         case TAG_REAL:
-        case TAG_SYMBOL:
+        case TAG_SYMBOL: {
+            alg_expr_node* c = take(0);
+            if (!c) return nullptr;
+            *c = alg_expr_node{n->tag, n->flags, n->count, nullptr, nullptr};
             std::memcpy(alg_payload(c), alg_payload(n), 16);
-            break;
+            return c;
+        }
         case TAG_STRING: {
             const char* text = alg_string_of(n);
-            if (!text || !*text) break;
-            const size_t size = std::strlen(text) + 1;
-            char* payload = take<char>(size);
-            if (!payload) return fail(c);
-            std::memcpy(payload, text, size);
-            c->first = reinterpret_cast<alg_expr_node*>(payload);
-            break;
+            const size_t size = text && *text ? std::strlen(text) + 1 : 0;
+            alg_expr_node* c = take(size);
+            if (!c) return nullptr;
+            *c = alg_expr_node{n->tag, n->flags, n->count, nullptr, nullptr};
+            if (size) {
+                std::memcpy(extern_inline_start(c), text, size);
+                c->first = reinterpret_cast<alg_expr_node*>(extern_inline_start(c));
+            }
+            return c;
         }
         default:
-            if (n->first && !(c->first = copy(n->first))) return fail(c);
-            if (n->rest && !(c->rest = copyRest(n->rest))) return fail(c);
-            break;
+            return copyOperation(n);
         }
+    }
+
+    alg_expr_node* copyOperation(const alg_expr_node* n) {
+        size_t cells = 0;
+        for (const alg_link_node* l = n->rest; l; l = l->next) ++cells;
+        alg_expr_node* c = take(cells * sizeof(alg_link_node));
+        if (!c) return nullptr;
+        *c = alg_expr_node{n->tag, n->flags, n->count, nullptr, nullptr};
+        // The cells are linked (with empty operands) before any operand is
+        // copied, so a failure part way releases a well-formed node.
+        auto* cell = reinterpret_cast<alg_link_node*>(extern_inline_start(c));
+        if (cells) c->rest = cell;
+        for (size_t i = 0; i < cells; ++i) cell[i] = alg_link_node{nullptr, i + 1 < cells ? &cell[i + 1] : nullptr};
+        if (n->first && !(c->first = copy(n->first))) return fail(c);
+        size_t i = 0;
+        for (const alg_link_node* l = n->rest; l; l = l->next, ++i)
+            if (l->operand && !(cell[i].operand = copy(l->operand))) return fail(c);
         return c;
     }
 
@@ -63,7 +88,7 @@ struct ExternCopier {
         alg_link_node* head = nullptr;
         alg_link_node** tail = &head;
         for (; cells; cells = cells->next) {
-            alg_link_node* cell = take<alg_link_node>(sizeof(alg_link_node));
+            auto* cell = static_cast<alg_link_node*>(alloc(sizeof(alg_link_node)));
             if (!cell) {
                 if (release) extern_delete_rest(head, release);
                 return nullptr;
@@ -80,13 +105,28 @@ struct ExternCopier {
     }
 
     alg_expr_node* fail(alg_expr_node* partial) {
-        drop(partial);
+        if (release) extern_delete(partial, release);
         return nullptr;
     }
 };
 
 extern_release_fn extern_matching_release(extern_alloc_fn alloc) {
     return alloc == static_cast<extern_alloc_fn>(std::malloc) ? static_cast<extern_release_fn>(std::free) : nullptr;
+}
+
+// The operands of an operation's chain, then the cells that are blocks of
+// their own (a chain may mix the copy's cells with cells added later).
+void extern_delete_chain(alg_expr_node* owner, extern_release_fn release) {
+    auto* inlineCell = reinterpret_cast<alg_link_node*>(extern_inline_start(owner));
+    for (alg_link_node* cell = owner->rest; cell;) {
+        alg_link_node* next = cell->next;
+        extern_delete(cell->operand, release);
+        if (cell == inlineCell)
+            ++inlineCell;
+        else
+            release(cell);
+        cell = next;
+    }
 }
 
 } // namespace
@@ -114,7 +154,7 @@ void extern_delete(alg_expr_node* tree, extern_release_fn release) {
     switch (tree->tag) {
     case TAG_INTEGER:
     case TAG_STRING:
-        if (tree->first) release(tree->first);
+        if (tree->first && reinterpret_cast<char*>(tree->first) != extern_inline_start(tree)) release(tree->first);
         break;
     case TAG_REAL:
     case TAG_SYMBOL:
@@ -122,7 +162,7 @@ void extern_delete(alg_expr_node* tree, extern_release_fn release) {
         break;
     default:
         extern_delete(tree->first, release);
-        extern_delete_rest(tree->rest, release);
+        extern_delete_chain(tree, release);
         break;
     }
     release(tree);
