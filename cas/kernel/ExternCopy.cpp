@@ -67,6 +67,13 @@ struct ExternCopier {
     }
 
     alg_expr_node* copyOperation(const alg_expr_node* n) {
+        if (!n->rest) {
+            alg_expr_node* c = take(0);
+            if (!c) return nullptr;
+            *c = alg_expr_node{n->tag, n->flags, n->count, nullptr, nullptr};
+            if (n->first && !(c->first = copy(n->first))) return fail(c);
+            return c;
+        }
         size_t cells = 0;
         for (const alg_link_node* l = n->rest; l; l = l->next) ++cells;
         alg_expr_node* c = take(cells * sizeof(alg_link_node));
@@ -75,7 +82,7 @@ struct ExternCopier {
         // The cells are linked (with empty operands) before any operand is
         // copied, so a failure part way releases a well-formed node.
         auto* cell = reinterpret_cast<alg_link_node*>(extern_inline_start(c));
-        if (cells) c->rest = cell;
+        c->rest = cell;
         for (size_t i = 0; i < cells; ++i) cell[i] = alg_link_node{nullptr, i + 1 < cells ? &cell[i + 1] : nullptr};
         if (n->first && !(c->first = copy(n->first))) return fail(c);
         size_t i = 0;
@@ -162,7 +169,7 @@ void extern_delete(alg_expr_node* tree, extern_release_fn release) {
         break;
     default:
         extern_delete(tree->first, release);
-        extern_delete_chain(tree, release);
+        if (tree->rest) extern_delete_chain(tree, release);
         break;
     }
     release(tree);
