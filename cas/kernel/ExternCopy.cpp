@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "cas/kernel/CasHeap.h"
 #include "cas/kernel/Nodes.h"
 
 // A copied node shares one block with what only it points at: an integer's
@@ -20,11 +21,20 @@ char* extern_inline_start(const alg_expr_node* n) {
 }
 
 // Copies with a way back: a failed allocation releases what was built.
+// Consume also gives the source's CAS-heap blocks back as the walk passes
+// them, in the order alg_delete would (so the heap ends as it would after
+// the copy and a delete); a failure part way leaves the rest of the source
+// to the heap's reset.
+template <bool Consume>
 struct ExternCopier {
     extern_alloc_fn alloc;
     extern_release_fn release;  // null: nothing can be given back
 
     alg_expr_node* take(size_t extra) { return static_cast<alg_expr_node*>(alloc(sizeof(alg_expr_node) + extra)); }
+
+    static void give(const void* block) {
+        if constexpr (Consume) do_free(const_cast<void*>(block));
+    }
 
     alg_expr_node* copy(const alg_expr_node* n) {
         if (!n) return nullptr;
@@ -39,6 +49,8 @@ struct ExternCopier {
                 std::memcpy(extern_inline_start(c), bi, size);
                 c->first = reinterpret_cast<alg_expr_node*>(extern_inline_start(c));
             }
+            give(bi);
+            give(n);
             return c;
         }
         case TAG_REAL:
@@ -47,6 +59,7 @@ struct ExternCopier {
             if (!c) return nullptr;
             *c = alg_expr_node{n->tag, n->flags, n->count, nullptr, nullptr};
             std::memcpy(alg_payload(c), alg_payload(n), 16);
+            give(n);
             return c;
         }
         case TAG_STRING: {
@@ -59,8 +72,21 @@ struct ExternCopier {
                 std::memcpy(extern_inline_start(c), text, size);
                 c->first = reinterpret_cast<alg_expr_node*>(extern_inline_start(c));
             }
+            give(text);
+            give(n);
             return c;
         }
+        case TAG_EMPTY_MARK:
+        case TAG_FALSE:
+        case TAG_TRUE:
+            if constexpr (Consume) {
+                // alg_delete frees these nodes alone: what hangs from them
+                // is copied and left where it is.
+                alg_expr_node* c = ExternCopier<false>{alloc, release}.copyOperation(n);
+                if (c) give(n);
+                return c;
+            }
+            [[fallthrough]];
         default:
             return copyOperation(n);
         }
@@ -72,6 +98,7 @@ struct ExternCopier {
             if (!c) return nullptr;
             *c = alg_expr_node{n->tag, n->flags, n->count, nullptr, nullptr};
             if (n->first && !(c->first = copy(n->first))) return fail(c);
+            give(n);
             return c;
         }
         size_t cells = 0;
@@ -86,8 +113,13 @@ struct ExternCopier {
         for (size_t i = 0; i < cells; ++i) cell[i] = alg_link_node{nullptr, i + 1 < cells ? &cell[i + 1] : nullptr};
         if (n->first && !(c->first = copy(n->first))) return fail(c);
         size_t i = 0;
-        for (const alg_link_node* l = n->rest; l; l = l->next, ++i)
+        for (const alg_link_node* l = n->rest; l; ++i) {
+            const alg_link_node* next = l->next;
             if (l->operand && !(cell[i].operand = copy(l->operand))) return fail(c);
+            give(l);
+            l = next;
+        }
+        give(n);
         return c;
     }
 
@@ -140,19 +172,24 @@ void extern_delete_chain(alg_expr_node* owner, extern_release_fn release) {
 
 alg_expr_node* extern_copy(const alg_expr_node* tree, extern_alloc_fn alloc) {
     if (!tree || !alloc) return nullptr;
-    ExternCopier copier{alloc, extern_matching_release(alloc)};
+    ExternCopier<false> copier{alloc, extern_matching_release(alloc)};
     return copier.copy(tree);
+}
+
+alg_expr_node* extern_take(alg_expr_node* tree, extern_alloc_fn alloc) {
+    if (!tree || !alloc) return nullptr;
+    return ExternCopier<true>{alloc, extern_matching_release(alloc)}.copy(tree);
 }
 
 alg_expr_node* extern_copy_released(const alg_expr_node* tree, extern_alloc_fn alloc, extern_release_fn release) {
     if (!tree || !alloc) return nullptr;
-    ExternCopier copier{alloc, release};
+    ExternCopier<false> copier{alloc, release};
     return copier.copy(tree);
 }
 
 alg_link_node* extern_from_rest(const alg_link_node* cells, extern_alloc_fn alloc) {
     if (!cells || !alloc) return nullptr;
-    ExternCopier copier{alloc, extern_matching_release(alloc)};
+    ExternCopier<false> copier{alloc, extern_matching_release(alloc)};
     return copier.copyRest(cells);
 }
 
