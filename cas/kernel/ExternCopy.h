@@ -1,6 +1,9 @@
 // Caller-owned trees: the node layout of CAS trees, but every node, link cell
 // and payload allocated by the caller's allocator (in practice malloc), so
 // they survive the CAS heap's resets. Only extern_take touches the CAS heap.
+// A copy gives each node one block with its digits, text or link cells;
+// every operand is a block of its own, and extern_delete also frees trees
+// built or edited with a block per payload and per cell.
 #pragma once
 
 #include <cstddef>
