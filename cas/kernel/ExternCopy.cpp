@@ -92,7 +92,7 @@ struct ExternCopier {
         }
     }
 
-    alg_expr_node* copyOperation(const alg_expr_node* n) {
+    [[gnu::noinline]] alg_expr_node* copyOperation(const alg_expr_node* n) {
         if (!n->rest) {
             alg_expr_node* c = take(0);
             if (!c) return nullptr;
