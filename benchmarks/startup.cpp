@@ -322,6 +322,30 @@
 // 1.38, 1.33, 1.37, 1.34, 1.27, 1.26 after (medians 1.30 and 1.34;
 // round_ratio medians 1.29 and 1.27). The runs' spread is again larger
 // than the change; the instructions above are what it is.
+// While the start holds its settings writes, each file's path is now kept
+// beside its reader: every key read had asked for the user's configuration
+// folder again, with a look at the folder (some eighty times to the first
+// frame). Counted per thread to the frame (callgrind, every thread dumped
+// at a breakpoint on the frame's log line, two starts of each build): the
+// desktop thread 43.52 and 43.61 M before, 43.13 and 43.20 M after; the
+// loader 19.53 to 19.56 M and the font thread 42.1 M in both. System calls
+// to the frame (two starts each) about 3,850, then 3,670; looks at files
+// 890, then 760. The first frame's pixels are the same in the three window
+// modes. Looked at and left: the pages' units are the build's own (the
+// loader takes each from the program), but this Qt's ahead-of-time
+// compiler leaves each QML unit's types to be compiled at load: the engine
+// reads the unit back into a document (0.64 M), builds its string table
+// again (0.53 M) and writes a new unit (0.14 M); only a unit the engine
+// compiled itself skips that. The screen module, protected from further
+// registrations, is still searched for a qmldir: this Qt's loader does not
+// ask for protected modules first (the loader's count did not move).
+// This benchmark, the build before and the one after in turn, five runs
+// each: on eight cores, load 25 to 36, ratio 1.27, 1.21, 1.19, 1.13, 1.27
+// before (median 1.21), 1.17, 1.35, 1.30, 1.16, 1.32 after (1.30;
+// round_ratio medians 1.23 and 1.29); on two, load 10 to 36, 1.30, 1.33,
+// 1.45, 1.32, 1.41 (1.33), then 1.22, 1.38, 1.45, 1.26, 1.32 (1.32;
+// round_ratio 1.39 and 1.29); program_cpu_ms 30 against 20 in every run.
+// The cut, about 0.1 ms of processor time, is far below the runs' spread.
 #include <benchmark/benchmark.h>
 
 #include <QDir>

@@ -25,17 +25,38 @@ namespace {
 struct StartUpReader {
     std::unique_ptr<QSettings> settings;  // null: the file may not be read
 };
+// The files' paths are kept too: each asked for the user's configuration
+// folder again (the standard paths' look-up and a look at the folder, a
+// system call), some eighty times before the first frame; the environment
+// that names the folder does not change meanwhile.
+struct StartUpReads {
+    std::map<QString, QString> paths;  // by file name
+    std::map<QString, StartUpReader> readers;  // by path
+    bool empty() const { return paths.empty() && readers.empty(); }
+};
 // Never destroyed: the exit's clean-up empties it whenever that runs.
-std::map<QString, StartUpReader>& startUpReaders() {
-    static auto* readers = new std::map<QString, StartUpReader>;
-    return *readers;
+StartUpReads& startUpReads() {
+    static auto* reads = new StartUpReads;
+    return *reads;
 }
 
-void dropStartUpReaders() { startUpReaders().clear(); }
+void dropStartUpReads() {
+    startUpReads().paths.clear();
+    startUpReads().readers.clear();
+}
 
 bool onDesktopThread() {
     const QCoreApplication* app = QCoreApplication::instance();
     return app && QThread::currentThread() == app->thread();
+}
+
+QString startUpPath(StartUpReads& reads, const QString& fileName) {
+    auto found = reads.paths.find(fileName);
+    if (found == reads.paths.end()) {
+        if (reads.empty()) QdRegisterSingletonCleanup(&dropStartUpReads);
+        found = reads.paths.emplace(fileName, QuandrelSettings::FilePath(fileName)).first;
+    }
+    return found->second;
 }
 
 // A settings file is read only when it is a regular file (a FIFO in its
@@ -44,18 +65,19 @@ bool onDesktopThread() {
 // over anything but a regular file. Otherwise the defaults are kept.
 QVariant readTypedSetting(const QString& fileName, const QString& group, const QString& key,
                           const QVariant& defaultValue) {
-    const QString path = QuandrelSettings::FilePath(fileName);
+    const bool desktop = onDesktopThread();
+    const bool startUp = desktop && AreStartUpWritesHeld();
+    const QString path = startUp ? startUpPath(startUpReads(), fileName) : QuandrelSettings::FilePath(fileName);
     if (const std::optional<QVariant> held = HeldSettingValue(path, group, key))
         return held->isValid() ? *held : defaultValue;
-    if (onDesktopThread()) {
-        std::map<QString, StartUpReader>& readers = startUpReaders();
-        if (AreStartUpWritesHeld()) {
-            auto found = readers.find(path);
-            if (found == readers.end()) {
-                if (readers.empty()) QdRegisterSingletonCleanup(&dropStartUpReaders);
+    if (desktop) {
+        StartUpReads& reads = startUpReads();
+        if (startUp) {
+            auto found = reads.readers.find(path);
+            if (found == reads.readers.end()) {
                 StartUpReader reader;
                 if (safefile::MayRead(path)) reader.settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
-                found = readers.emplace(path, std::move(reader)).first;
+                found = reads.readers.emplace(path, std::move(reader)).first;
             }
             QSettings* settings = found->second.settings.get();
             if (!settings) return defaultValue;
@@ -64,7 +86,7 @@ QVariant readTypedSetting(const QString& fileName, const QString& group, const Q
             settings->endGroup();
             return value;
         }
-        if (!readers.empty()) dropStartUpReaders();
+        if (!reads.empty()) dropStartUpReads();
     }
     if (!safefile::MayRead(path)) return defaultValue;
     QSettings settings(path, QSettings::IniFormat);

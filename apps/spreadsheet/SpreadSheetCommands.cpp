@@ -105,6 +105,10 @@ void SpreadSheetModuleWindow::Search(bool again) {
     }
     SheetDrawingPair pair(this);
     grid->SetSelectionData(0, 0, true);
+    // The marked block the search ran over comes off the screen first: the
+    // cursor move only erases the cursor box, so the block's frame stayed
+    // and the found cell showed no box.
+    grid->ToggleSelection(false);
     grid->SetCellCursor(found, true);
     UpdateCellInfo(true);
 }
@@ -272,8 +276,13 @@ bool SpreadSheetModuleWindow::DoCommand(unsigned short id, const KitMessage& m) 
     }
     case 2609: {
         QDCellReference cell = grid->GetCursor();
-        if (GotoCellDialog(cell)) grid->SetCellCursor(cell, true);
-        else grid->Redraw(false);
+        if (GotoCellDialog(cell)) {
+            // As for a found cell: the marked block goes, the box moves.
+            grid->ToggleSelection(false);
+            grid->SetCellCursor(cell, true);
+        } else {
+            grid->Redraw(false);
+        }
         UpdateCellInfo(true);
         return true;
     }

@@ -291,12 +291,19 @@ bool build_is_imaginary_direction(const alg_expr_node* inf) {
 
 } // namespace
 
+namespace {
+
+// The commonest leaves, a name and an integer without its sign, are left as
+// they are by the steps of insert_unary_minuses.
+bool build_unsigned_leaf(const alg_expr_node* x) {
+    return x->tag == TAG_SYMBOL || (x->tag == TAG_INTEGER && alg_integer_of(x) && !ip_is_negative(alg_integer_of(x)));
+}
+
+} // namespace
+
 alg_expr_node* insert_unary_minuses(alg_expr_node* x) {
     if (!x) return x;
-    // The commonest leaves, a name and an integer without its sign, are
-    // left as they are by the steps below.
-    if (x->tag == TAG_SYMBOL) return x;
-    if (x->tag == TAG_INTEGER && alg_integer_of(x) && !ip_is_negative(alg_integer_of(x))) return x;
+    if (build_unsigned_leaf(x)) return x;
     alg_check_stack();
     if (build_is_imaginary_direction(x) && build_real_sign(x->first->rest->operand) < 0) {
         alg_expr_node* direction = alg_extract_first(x);
@@ -309,7 +316,11 @@ alg_expr_node* insert_unary_minuses(alg_expr_node* x) {
         x = alg_expression_abs_signum(x, &sign);
         if (sign < 0) x = create_unary_minus(x);
     }
-    if (x->tag != TAG_RATIONAL && x->tag != TAG_COMPLEX) ex_map_operands(x, insert_unary_minuses);
+    if (x->tag == TAG_RATIONAL || x->tag == TAG_COMPLEX || alg_is_leaf(x)) return x;
+    // No call for the leaves left as they are.
+    x->first = x->first && build_unsigned_leaf(x->first) ? x->first : insert_unary_minuses(x->first);
+    for (alg_link_node* c = x->rest; c; c = c->next)
+        if (!c->operand || !build_unsigned_leaf(c->operand)) c->operand = insert_unary_minuses(c->operand);
     return x;
 }
 

@@ -16,6 +16,7 @@
 #include "cas/kernel/BcdElementary.h"
 #include "cas/kernel/BcdReals.h"
 #include "cas/kernel/BigInt.h"
+#include "cas/kernel/CasHeap.h"
 #include "cas/kernel/Compare.h"
 #include "cas/kernel/Constants.h"
 #include "cas/kernel/ErrorFrames.h"
@@ -153,22 +154,39 @@ alg_expr_node* of_infinity(alg_expr_node* n) {
     return alg_create_binary(TAG_TIMES, alg_infinity(), d);
 }
 
+// An integer 1 in the form alg_one() makes (one digit, no sign or status,
+// a payload of the same size), which can serve as a fresh one.
+bool of_is_plain_integer_one(const alg_expr_node* n) {
+    if (n->tag != TAG_INTEGER || n->count != 1 || n->rest) return false;
+    const ip_integer* v = alg_integer_of(n);
+    return v && v->flags == 0 && v->length == 1 && v->digit[0] == 1;
+}
+
 // One division for a power with a unary-minus exponent: 1/x or 1/x^n.
 alg_expr_node* of_power_to_division(alg_expr_node* p) {
     alg_expr_node* base = p->first;
     alg_expr_node* exponent = p->rest->operand;
     alg_expr_node* magnitude = exponent->first;
     alg_expr_node* denominator;
+    alg_expr_node* one = nullptr;
     if (alg_is_numeric_one(magnitude)) {
         alg_free_node_shell(p);
-        alg_delete(exponent);
+        // The exponent's own 1 becomes the dividend where it is one as
+        // alg_one() makes it, with that one's flags.
+        if (of_is_plain_integer_one(magnitude)) {
+            one = alg_extract_first(exponent);
+            one->flags = ALG_FINAL | ALG_NUMERIC;
+        } else {
+            alg_delete(exponent);
+        }
         denominator = base;
     } else {
         p->rest->operand = alg_extract_first(exponent);
         denominator = p;
     }
-    if (denominator->tag == TAG_INTEGER) return alg_create_binary(TAG_RATIONAL, alg_one(), denominator);
-    return alg_create_binary(TAG_DIVIDE, alg_one(), denominator);
+    if (!one) one = alg_one();
+    if (denominator->tag == TAG_INTEGER) return alg_create_binary(TAG_RATIONAL, one, denominator);
+    return alg_create_binary(TAG_DIVIDE, one, denominator);
 }
 
 bool of_is_e_power(const alg_expr_node* n) {
@@ -263,6 +281,57 @@ bool of_split_keeps_product(const alg_expr_node* t) {
     return seen == t->count;
 }
 
+// The split of a product whose factors are all kept (as above) but one
+// division of two operands, done in place: the division's dividend takes
+// its place among the factors (a dividend 1 goes), the product is the
+// numerator and the divisor the denominator, as the split of two fresh lists
+// would give them, without building those lists. False, with t untouched,
+// for a product of any other shape.
+bool of_split_lone_division(alg_expr_node* t, alg_expr_node** numerator, alg_expr_node** denominator) {
+    if (t->count < 2 || t->count >= 0xFFFF) return false;
+    const bool fractions = !get_lite_deparse_flag();
+    // The slot of the division: first, or the link before whose operand it
+    // is (the link pointer is where a removed link is unhooked).
+    alg_expr_node** slot = nullptr;
+    alg_link_node** link = nullptr;
+    auto look = [&](alg_expr_node** at, alg_link_node** from) {
+        const alg_expr_node* f = *at;
+        if (!f || f->tag == TAG_TIMES || (fractions && f->tag == TAG_RATIONAL)) return false;
+        if (f->tag != TAG_DIVIDE) return true;
+        if (slot || f->count != 2 || !f->first || !f->rest || !f->rest->operand) return false;
+        slot = at;
+        link = from;
+        return true;
+    };
+    if (!look(&t->first, nullptr)) return false;
+    int seen = 1;
+    for (alg_link_node** c = &t->rest; *c; c = &(*c)->next, ++seen)
+        if (!look(&(*c)->operand, c)) return false;
+    if (seen != t->count || !slot) return false;
+    alg_expr_node* f = *slot;
+    alg_expr_node* dividend = f->first;
+    *denominator = f->rest->operand;
+    alg_free_node_shell(f);
+    if (!alg_sameas_byte(dividend, 1)) {
+        *slot = dividend;
+    } else {
+        alg_delete(dividend);
+        alg_link_node** unhook = link ? link : &t->rest;
+        alg_link_node* cell = *unhook;
+        if (!link) t->first = cell->operand;
+        *unhook = cell->next;
+        do_free(cell);
+        --t->count;
+    }
+    if (t->count == 1) {
+        *numerator = alg_extract_first(t);
+    } else {
+        t->flags = 0;
+        *numerator = alg_compute_numeric_flag(t);
+    }
+    return true;
+}
+
 bool of_is_wrapper(uint8_t tag) {
     return tag == TAG_INERT || tag == TAG_HELD || tag == TAG_PROTECT || tag == TAG_UNPROTECT ||
            tag == TAG_RESULT_WRAPPER;
@@ -321,19 +390,25 @@ bool of_node_surely_not_complex(const alg_expr_node* t) {
 // Signs: also look for negative numbers (for the passes after the sort; the
 // survey before it leaves the flag unset).
 template <bool Signs>
-void of_survey_walk(const alg_expr_node* t, OfSurvey& s) {
+void of_survey_leaf(const alg_expr_node* t, OfSurvey& s) {
     s.tags.add(t->tag);
+    if (!Signs) return;
+    if (t->tag == TAG_INTEGER) {
+        const ip_integer* x = alg_integer_of(t);
+        if (!x) s.irregular = true;
+        else if (ip_is_negative(x)) s.negative = true;
+    } else if (t->tag == TAG_REAL && real_is_less(alg_real_of(t), real_zero)) {
+        s.negative = true;
+    }
+}
+
+template <bool Signs>
+void of_survey_walk(const alg_expr_node* t, OfSurvey& s) {
     if (alg_is_leaf(t)) {
-        if (!Signs) return;
-        if (t->tag == TAG_INTEGER) {
-            const ip_integer* x = alg_integer_of(t);
-            if (!x) s.irregular = true;
-            else if (ip_is_negative(x)) s.negative = true;
-        } else if (t->tag == TAG_REAL && real_is_less(alg_real_of(t), real_zero)) {
-            s.negative = true;
-        }
+        of_survey_leaf<Signs>(t, s);
         return;
     }
+    s.tags.add(t->tag);
     if (Signs) {
         // The sign of a fraction is read from its numerator as an integer.
         if (t->tag == TAG_RATIONAL && (!t->first || t->first->tag != TAG_INTEGER)) s.negative = true;
@@ -359,7 +434,9 @@ void of_survey_walk(const alg_expr_node* t, OfSurvey& s) {
             if (Signs && !named && real_is_less(r, real_zero)) s.negative = true;
             return;
         }
-        of_survey_walk<Signs>(op, s);
+        // A leaf is read here: no call for it.
+        if (alg_is_leaf(op)) of_survey_leaf<Signs>(op, s);
+        else of_survey_walk<Signs>(op, s);
     };
     visit(t->first);
     for (const alg_link_node* c = t->rest; c; c = c->next) visit(c->operand);
@@ -438,7 +515,11 @@ alg_expr_node* alg_clean_for_output_noting(alg_expr_node* t, int sort, bool* may
             // and the sort brings in none but where it distributes a minus.
             OrdRareAbsentScope rare(!s.has(TAG_COMPLEX) && !s.has(TAG_IMAGINARY) && !s.has(TAG_USERFUNC) &&
                                     !s.has(TAG_RATIONAL) && !s.has(TAG_MINUS));
-            t = alg_sort_for_output(t);
+            // The sort reorders sums and products and turns differences into
+            // sums; a tree without one is left as it is (a fraction counts,
+            // as the merge of rational powers may have brought one in).
+            if (s.has(TAG_TIMES) || s.has(TAG_PLUS) || s.has(TAG_MINUS) || s.has(TAG_RATIONAL))
+                t = alg_sort_for_output(t);
         }
         if (!get_lite_deparse_flag()) {
             if (alg_output_guard(t)) t = alg_leading_terms_positive_for_ouput(t);
@@ -467,7 +548,9 @@ alg_expr_node* alg_clean_for_output_noting(alg_expr_node* t, int sort, bool* may
         if (powers) t = alg_insert_divides(t);
     } else {
         if (powers) t = alg_insert_divides(t);
-        t = alg_clean_divides(t);
+        // Only products are split; the sign pass brings one in only for an
+        // infinity, the division pass none.
+        if (s.has(TAG_TIMES) || s.has(TAG_INFINITY)) t = alg_clean_divides(t);
     }
     if (s.has(TAG_E)) t = alg_clean_E_non_power(t);
     if (t->tag >= TAG_RATIONAL && s.hasWrapper()) t = alg_clean_inert_nodes(t);
@@ -597,7 +680,8 @@ alg_expr_node* alg_insert_divides(alg_expr_node* t) {
         if (t->rest->operand->tag == TAG_UNARY_MINUS && t->rest->operand->count == 1) t = of_power_to_division(t);
     }
     if (t->tag < TAG_RATIONAL || alg_is_leaf(t)) return t;
-    of_each_operand(t, alg_insert_divides);
+    // A node without operands is left as it is: no call for it.
+    of_each_operand(t, [](alg_expr_node* op) { return op && alg_is_leaf(op) ? op : alg_insert_divides(op); });
     return t;
 }
 
@@ -619,11 +703,14 @@ alg_expr_node* alg_clean_divides(alg_expr_node* t) {
     } else if (t->tag == TAG_TIMES) {
         alg_expr_node* numerator = nullptr;
         alg_expr_node* denominator = nullptr;
-        alg_expression_numerator_denominator(t, &numerator, &denominator);
+        if (!of_split_lone_division(t, &numerator, &denominator))
+            alg_expression_numerator_denominator(t, &numerator, &denominator);
         t = of_divide(numerator, denominator);
     }
     if (t->tag < TAG_RATIONAL || alg_is_leaf(t)) return t;
-    of_each_operand(t, alg_clean_divides);
+    // Names and numbers are left as they are: no call for them (an empty
+    // product is not one of them, as it becomes 1).
+    of_each_operand(t, [](alg_expr_node* op) { return op && op->tag <= TAG_STRING ? op : alg_clean_divides(op); });
     return t;
 }
 

@@ -108,25 +108,35 @@ alg_expr_node* os_wrap_minus_one(alg_expr_node* x) {
     return alg_flatten_top(alg_create_binary(TAG_TIMES, alg_minus_one(), x));
 }
 
+// A product flattening leaves as it is: a first factor, none a product,
+// and the count the chain's length.
+bool os_flat_product(const alg_expr_node* t) {
+    if (!t->first || t->first->tag == TAG_TIMES) return false;
+    int seen = 1;
+    for (const alg_link_node* c = t->rest; c; c = c->next, ++seen)
+        if (c->operand && c->operand->tag == TAG_TIMES) return false;
+    return seen == t->count;
+}
+
 alg_expr_node* os_positive_node(alg_expr_node* t) {
     if (t->tag == TAG_TIMES) {
         bool negative = false;
+        // The factors' slots in chain order, as far as the count goes.
+        alg_expr_node** slot = &t->first;
+        alg_link_node* next = t->rest;
         for (int i = 1; i <= t->count; ++i) {
-            alg_expr_node* f = alg_operand(t, i);
+            alg_expr_node* f = *slot;
             if ((f->tag == TAG_TIMES || f->tag == TAG_PLUS) && !(f->flags & ALG_KEEP_FORM) &&
                 alg_is_leading_term_negative_for_output(f)) {
-                alg_expr_node* negated = alg_negate_for_output(f);
-                if (i == 1) t->first = negated;
-                else {
-                    alg_link_node* c = t->rest;
-                    for (int k = 2; k < i; ++k) c = c->next;
-                    c->operand = negated;
-                }
+                *slot = alg_negate_for_output(f);
                 negative = !negative;
             }
+            if (!next) break;
+            slot = &next->operand;
+            next = next->next;
         }
         if (negative) t = alg_create_binary(TAG_TIMES, alg_minus_one(), t);
-        t = alg_flatten_top(t);
+        if (!os_flat_product(t)) t = alg_flatten_top(t);
         return os_merge_numbers(t);
     }
     if (t->tag == TAG_POWER && t->count == 2 && t->rest->operand->tag == TAG_INTEGER &&

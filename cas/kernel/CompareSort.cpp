@@ -317,6 +317,44 @@ int srt_flatten(alg_expr_node* n, bool negateSums) {
 
 alg_expr_node* alg_sort_shell(alg_expr_node* n, int dir, alg_compare_fn cmp) {
     if (!n || n->tag <= TAG_STRING || n->count < 2) return n;
+    // Two operands: one comparison, the second put first where it does not
+    // follow.
+    if (n->rest && !n->rest->next) {
+        if (cmp(n->rest->operand, n->first) != dir) {
+            alg_expr_node* second = n->rest->operand;
+            n->rest->operand = n->first;
+            n->first = second;
+        }
+        return n;
+    }
+    // A chain the insertion sorts alone is sorted in place: the operands go
+    // in order in an array, each compared as srt_insert compares its cell
+    // (the same comparisons in the same order), and back into the cells they
+    // came from, without a head cell of their own.
+    {
+        alg_expr_node* ops[kInsertionLength];
+        int length = 1;
+        for (const alg_link_node* c = n->rest; c && length <= kInsertionLength; c = c->next) ++length;
+        if (length <= kInsertionLength) {
+            int sorted = 0;
+            auto place = [&](alg_expr_node* e) {
+                int at = 0;
+                if (sorted > 0 && cmp(e, ops[0]) == dir) {
+                    while (at + 1 < sorted && cmp(e, ops[at + 1]) == dir) ++at;
+                    ++at;
+                }
+                for (int k = sorted; k > at; --k) ops[k] = ops[k - 1];
+                ops[at] = e;
+                ++sorted;
+            };
+            place(n->first);
+            for (const alg_link_node* c = n->rest; c; c = c->next) place(c->operand);
+            n->first = ops[0];
+            int k = 1;
+            for (alg_link_node* c = n->rest; c; c = c->next) c->operand = ops[k++];
+            return n;
+        }
+    }
     // Operand 1 moves into a cell of its own so that the whole list sorts as
     // one chain; the head cell's operand then becomes operand 1 again.
     alg_link_node* chain = alg_new_link(n->first, n->rest);

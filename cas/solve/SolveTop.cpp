@@ -95,6 +95,29 @@ int st_closed_inequality(const alg_expr_node* t) {
     }
 }
 
+// An equation between numbers (complex mode leaves -2^(1/2) = 2^(1/2)*i
+// as it is): 1 when its sides are the same number, 0 when they differ by
+// more than rounding, -1 for anything else. The exact difference of two
+// equal radicals need not simplify to 0; such a pair stays undecided.
+int st_closed_equation(const alg_expr_node* t) {
+    if (t->tag != TAG_EQUAL || t->count != 2 || alg_type_is_present(t, TAG_SYMBOL) ||
+        alg_type_is_present(t, TAG_CONST) || alg_type_is_present(t, TAG_CONSTN))
+        return -1;
+    OwnedNode d(alg_evaluate(alg_create_binary(
+        TAG_PLUS, alg_copy(t->first), alg_create_binary(TAG_TIMES, alg_minus_one(), alg_copy(alg_operand(t, 2))))));
+    if (alg_is_numeric_zero(d.get())) return 1;
+    // |d| - 10^-8 (|lhs| + |rhs| + 1) > 0: apart by more than rounding.
+    alg_expr_node* size = alg_create_binary(
+        TAG_PLUS, alg_create_unary(TAG_ABS, alg_copy(t->first)),
+        alg_create_binary(TAG_PLUS, alg_create_unary(TAG_ABS, alg_copy(alg_operand(t, 2))), alg_one()));
+    alg_expr_node* tolerance = alg_create_binary(
+        TAG_TIMES, alg_rational_from_shorts(-1, 10000),
+        alg_create_binary(TAG_TIMES, alg_rational_from_shorts(1, 10000), size));
+    OwnedNode gap(alg_approximate(alg_evaluate(
+        alg_create_binary(TAG_PLUS, alg_create_unary(TAG_ABS, alg_copy(d.get())), tolerance))));
+    return alg_is_positive_real(gap.get()) ? 0 : -1;
+}
+
 // An item "x = v and R" with v free of x is x = v where R holds at v and
 // FALSE where it fails; otherwise the item stays as it is. item consumed.
 alg_expr_node* st_decide_point(alg_expr_node* item, const alg_expr_node* x) {
@@ -114,7 +137,7 @@ alg_expr_node* st_decide_point(alg_expr_node* item, const alg_expr_node* x) {
             }
         }
         alg_expr_node* t = alg_evaluate(alg_create_binary_nonnumber(TAG_WITH, alg_copy(other), alg_copy(point)));
-        const int closed = st_closed_inequality(t);
+        const int closed = other->tag == TAG_EQUAL ? st_closed_equation(t) : st_closed_inequality(t);
         const bool holds = closed == 1 || st_is_truth(t, TAG_TRUE, 296);
         const bool fails = closed == 0 || st_is_truth(t, TAG_FALSE, 297) || alg_contains_error_number(t, 18) ||
                            alg_contains_error_number(t, 17);
@@ -135,10 +158,10 @@ alg_expr_node* st_decide_point(alg_expr_node* item, const alg_expr_node* x) {
 // The alternatives of an or-answer list (each item an or of relations)
 // with every one that another alternative covers taken out: the or of a
 // list goes item by item, so |x| = 2 or x > 0 came back as {x > 0 or
-// x = -2, x > 0}. Null when nothing is covered (the list stays as it is);
-// otherwise a list of one item, the or of what is left, as the same set
-// with its points written out reads. list borrowed.
-alg_expr_node* st_union_without_covered(const alg_expr_node* list) {
+// x = -2, x > 0}. Null when nothing is covered and join is false (the
+// list stays as it is); otherwise a list of one item, the or of what is
+// left, as the same set with its points written out reads. list borrowed.
+alg_expr_node* st_union_without_covered(const alg_expr_node* list, bool join = false) {
     std::vector<const alg_expr_node*> items;
     std::function<void(const alg_expr_node*)> split = [&](const alg_expr_node* g) {
         if (g->tag == TAG_OR && g->count == 2) {
@@ -166,13 +189,83 @@ alg_expr_node* st_union_without_covered(const alg_expr_node* list) {
             any = any || code == 2 || code == 3 || code == 4;
         }
     }
-    if (!any) return nullptr;
+    if (!any && !join) return nullptr;
     alg_expr_node* joined = nullptr;
     for (size_t i = 0; i < items.size(); ++i) {
         if (dropped[i]) continue;
         joined = joined ? alg_create_binary_nonnumber(TAG_OR, joined, alg_copy(items[i])) : alg_copy(items[i]);
     }
     return alg_create_unary(TAG_LIST, joined);
+}
+
+// The connective of two answer lists of several items each. The
+// element-wise rule pairs the items by their places: lists of two lengths
+// were Invalid Dimension (x^2 = 4 or x^3 = x), and an and met only the items
+// at the same place (x^2 = 1 and (x - 1)(x - 5) = 0 was FALSE). An or of
+// two lengths pairs what it can as the element-wise rule does, the rest of
+// the longer list after, and reads as the union with its points written
+// out; an or of one length stays with the element-wise rule. An and meets
+// each item of a with each of b. Null when the element-wise rule stands;
+// otherwise the list to decide item by item, or the decided answer.
+// Borrows both.
+alg_expr_node* st_list_connective(uint8_t connective, const alg_expr_node* a, const alg_expr_node* b) {
+    if (a->tag != TAG_LIST || b->tag != TAG_LIST || a->count < 2 || b->count < 2) return nullptr;
+    if (connective == TAG_OR && a->count == b->count) return nullptr;
+    const int active = solve_command_active();
+    ScopedRestore back([active] { set_solve_command_active(active); });
+    set_solve_command_active(0);
+    alg_expr_node* items = alg_create_tagged(TAG_LIST, 0);
+    if (connective == TAG_AND) {
+        for (int i = 1; i <= a->count; ++i)
+            for (int j = 1; j <= b->count; ++j)
+                alg_append(items, alg_create_binary_nonnumber(TAG_AND, alg_copy(alg_operand(a, i)),
+                                                             alg_copy(alg_operand(b, j))));
+        return items;
+    }
+    const int longer = a->count > b->count ? a->count : b->count;
+    for (int i = 1; i <= longer; ++i) {
+        if (i <= a->count && i <= b->count) {
+            alg_expr_node* pair =
+                alg_create_binary_nonnumber(TAG_OR, alg_copy(alg_operand(a, i)), alg_copy(alg_operand(b, i)));
+            alg_append(items, alg_evaluate(pair));
+        } else {
+            alg_append(items, alg_copy(alg_operand(i <= a->count ? a : b, i)));
+        }
+    }
+    // An item that came back true makes the whole or true; one that came
+    // back an error (other than false or undefined) is the answer.
+    for (int i = 1; i <= items->count; ++i) {
+        const alg_expr_node* g = alg_operand(items, i);
+        if (st_is_truth(g, TAG_TRUE, 296)) {
+            alg_delete(items);
+            return alg_create_error_node(296);
+        }
+        if (g->tag == TAG_ERROR && !alg_contains_error_number(g, 297) && !alg_contains_error_number(g, 251)) {
+            alg_expr_node* kept = alg_copy(g);
+            alg_delete(items);
+            return kept;
+        }
+    }
+    alg_expr_node* joined = st_union_without_covered(items, true);
+    alg_delete(items);
+    return joined;
+}
+
+// list without the items that an earlier one repeats. Consumes list.
+alg_expr_node* st_without_repeats(alg_expr_node* list) {
+    if (list->tag != TAG_LIST) return list;
+    alg_expr_node* kept = alg_create_tagged(TAG_LIST, 0);
+    while (list->count) {
+        alg_expr_node* g = alg_list_pop(list);
+        bool seen = false;
+        for (int i = 1; i <= kept->count && !seen; ++i) seen = alg_are_same(alg_operand(kept, i), g);
+        if (seen)
+            alg_delete(g);
+        else
+            alg_append(kept, g);
+    }
+    alg_delete(list);
+    return kept;
 }
 
 } // namespace
@@ -277,6 +370,12 @@ alg_expr_node* alg_solve_top(alg_expr_node* node, int* flag) {
             alg_expr_node* other = noneA ? b : a;
             if (other->tag == TAG_LIST || other->tag == TAG_ERROR) return other;
             return alg_create_unary(TAG_LIST, other);
+        }
+        if (alg_expr_node* items = st_list_connective(connective, a, b)) {
+            alg_delete(a);
+            alg_delete(b);
+            if (items->tag != TAG_LIST) return items;
+            return st_without_repeats(alg_connective_answers(items, unknown.get()));
         }
         alg_expr_node* r;
         {

@@ -372,6 +372,69 @@ TEST_F(SpreadsheetCommands, SortByTheSecondKeyColumnChosenInItsList) {
     }
 }
 
+// Guards against a found cell shown without its box: Search over a marked
+// block, and Goto Cell from one, moved the cursor but left the block's
+// frame on the LCD and drew no box on the cell, which the next arrow key
+// then drew in pieces. The block's frame goes and the box stands on the
+// cell.
+TEST_F(SpreadsheetCommands, SearchAndGotoCellFromAMarkedBlockBoxTheCell) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    for (const char* v : {"1", "2", "3", "4"}) ASSERT_NO_FATAL_FAILURE(Enter(v));
+    ASSERT_NO_FATAL_FAILURE(GoTo(QDCellReference(1, 2)));
+    for (const char* v : {"5", "6", "7", "8"}) ASSERT_NO_FATAL_FAILURE(Enter(v));
+    // Whether the cell's top edge is drawn dark on the LCD along most of
+    // its width: the cursor box's, or the marked block's over its top row.
+    auto boxed = [&](QDCellReference cell) {
+        const KitRect r = CellRect(cell);
+        const QImage shown = lcd();
+        for (int y = r.top; y <= r.top + 3; ++y) {
+            int dark = 0, all = 0;
+            for (int x = r.left + 4; x <= r.right - 4; ++x, ++all) dark += qGray(shown.pixel(x, y)) < 96;
+            if (all > 8 && dark * 10 >= all * 8) return true;
+        }
+        return false;
+    };
+    const QDCellReference a3(3, 1), b1(1, 2);
+    const struct {
+        const char* submenu;
+        const char* item;
+        KitRect (*field)();
+        const char* typed;
+    } ways[] = {
+        {"Sort/Search", "Search",
+         [] {
+             auto* d = FindThing<SheetFindCellDialog>();
+             return d && d->textField->IsVisible() ? d->textField->fullRect : KitRect();
+         },
+         "3"},
+        {"Select", "Goto Cell",
+         [] {
+             auto* d = FindThing<SheetGotoCellDialog>();
+             return d && d->cellField->IsVisible() ? d->cellField->fullRect : KitRect();
+         },
+         "a3"},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.item);
+        ASSERT_NO_FATAL_FAILURE(Mark(QDCellReference(1, 1), QDCellReference(4, 2)));
+        ASSERT_TRUE(WaitWithEvents([&] { return settled() && boxed(b1); })) << "the block's frame over B1";
+        ASSERT_NO_FATAL_FAILURE(Pick("Edit"));
+        ASSERT_NO_FATAL_FAILURE(Pick(way.submenu));
+        ASSERT_NO_FATAL_FAILURE(Pick(way.item));
+        const KitRect field = WaitFor(way.field);
+        ASSERT_TRUE(Found(field)) << "the dialog";
+        ASSERT_NO_FATAL_FAILURE(tap(Centre(field)));
+        // What the box held goes first.
+        for (int i = 0; i < 8; ++i) ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Backspace, "\b"));
+        for (const char* c = way.typed; *c; ++c)
+            ASSERT_NO_FATAL_FAILURE(type(*c == 'a' ? Qt::Key_A : Qt::Key_0 + (*c - '0'), std::string(1, *c).c_str()));
+        ASSERT_NO_FATAL_FAILURE(TapId(1002));
+        EXPECT_TRUE(WaitWithEvents([&] { return settled() && Cursor() == a3 && boxed(a3) && !boxed(b1); }))
+            << "cursor at row " << Cursor().row << ", column " << Cursor().col << (boxed(a3) ? "" : "; A3 unboxed")
+            << (boxed(b1) ? "; the block's frame still over B1" : "");
+    }
+}
+
 // A value of the statistics results beside the sheet: the text of the
 // line named name, where it stands and its font; empty without one.
 struct ResultValue {

@@ -121,6 +121,14 @@ TEST_F(OutputForm, NegativePowersBecomeDivisions) {
         {N(TAG_TIMES, {Rat("2", "3"), S("x")}), "2·x/3"},
         {N(TAG_TIMES, {S("a"), Pow(N(TAG_TIMES, {S("c"), S("d")}), Int("-1")), Pow(S("b"), Int("-2"))}),
          "a/(b^2·c·d)"},
+        // One division among plain factors, first, between others or with
+        // a number beside it; a decimal exponent -1 too.
+        {N(TAG_TIMES, {Pow(S("a"), Int("-1")), S("x")}), "x/a"},
+        {N(TAG_TIMES, {S("a"), Pow(S("b"), Int("-1")), S("x")}), "a·x/b"},
+        {N(TAG_TIMES, {Int("2"), S("x"), Pow(N(TAG_PLUS, {Pow(S("x"), Int("2")), Int("1")}), Int("-1"))}),
+         "2·x/(x^2+1)"},
+        {N(TAG_TIMES, {S("a"), Pow(S("b"), Real("-1"))}), "a/b"},
+        {N(TAG_TIMES, {Pow(S("b"), Int("-1")), Pow(S("c"), Int("-1"))}), "1/(b·c)"},
     };
     for (const Case& c : cases) EXPECT_EQ(Shown(c.tree), c.text);
 }
@@ -144,6 +152,10 @@ TEST_F(OutputForm, SignsComeOutOfLeadingTerms) {
         {N(TAG_PLUS, {Int("1"), S("x"), Pow(S("x"), Int("2"))}), "x^2+x+1"},
         {N(TAG_TIMES, {Int("-1"), N(TAG_PLUS, {S("a"), S("b")})}), "-(a+b)"},
         {N(TAG_TIMES, {N(TAG_PLUS, {Int("1"), S("x")}), N(TAG_PLUS, {Int("2"), S("x")})}), "(x+2)·(x+1)"},
+        // Sums, products and differences deep inside, or a difference alone.
+        {N(TAG_SIN, {N(TAG_PLUS, {S("c"), S("b"), S("a")})}), "sin(a+b+c)"},
+        {N(TAG_LN, {N(TAG_TIMES, {Rat("2", "3"), S("x")})}), "ln(2·x/3)"},
+        {N(TAG_MINUS, {S("a"), S("b")}), "a-b"},
     };
     for (const Case& c : cases) EXPECT_EQ(Shown(c.tree), c.text);
 }

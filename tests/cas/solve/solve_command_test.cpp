@@ -842,6 +842,37 @@ TEST_F(Solve, OrAnswersDropCoveredAlternatives) {
     });
 }
 
+// The connective of two answer lists of several items. The element-wise
+// rule paired the items by their places: lists of two lengths were
+// Invalid Dimension, and an and met only the items at the same place
+// (x^2 = 1 and (x - 1)(x - 5) = 0 was FALSE). An or of two lengths reads as
+// the union with its points written out, paired as far as they go; an and
+// meets every item of one answer with every item of the other, in complex
+// mode too, where x^4 = 4 has four points against the two of x^2 = 2.
+TEST_F(Solve, ConnectivesOfAnswerLists) {
+    ExpectPrinted({
+        {"solve(x^2=4 or x^3=x,x)", "{(((x=-2 or x=-1) or x=2) or x=0) or x=1}", nullptr,
+         "{(((x=-2 or x=-1) or x=2) or x=0) or x=1}", nullptr},
+        {"solve(x^3=x or x^2=4,x)", "{(((x=-1 or x=-2) or x=0) or x=2) or x=1}", nullptr,
+         "{(((x=-1 or x=-2) or x=0) or x=2) or x=1}", nullptr},
+        {"solve(x^2=4 or x^3=x or x=7,x)", "{((((x=-2 or x=-1) or x=2) or x=0) or x=1) or x=7}", nullptr,
+         "{((((x=-2 or x=-1) or x=2) or x=0) or x=1) or x=7}", nullptr},
+        {"solve(x^2=2 or x^3=x,x)", "{(((x=-2^(1/2) or x=-1) or x=2^(1/2)) or x=0) or x=1}", nullptr,
+         "{(((x=-1.414213562 or x=-1) or x=1.414213562) or x=0) or x=1}", nullptr},
+        {"solve(x^4=1 or x^2=4,x)", "{x=-1 or x=-2,x=1 or x=2}",
+         "{((((x=-1 or x=-2) or x=1) or x=2) or x=-i) or x=i}", "{x=-1 or x=-2,x=1 or x=2}",
+         "{((((x=-1 or x=-2) or x=1) or x=2) or x=-i) or x=i}"},
+        {"solve(x^3=x and x^2=1,x)", "{x=-1,x=1}", nullptr, "{x=-1,x=1}", nullptr},
+        {"solve(x^2=1 and (x-1)*(x-5)=0,x)", "{x=1}", nullptr, "{x=1}", nullptr},
+        {"solve(x^3-9*x^2=0 and x^2=-2*x,x)", "{x=0}", nullptr, "{x=0}", nullptr},
+        {"solve(x^3=x and x^2=4,x)", "FALSE", nullptr, "FALSE", nullptr},
+        {"solve(x^2=2 and x^4=4,x)", "{x=-2^(1/2),x=2^(1/2)}", nullptr, "{x=-1.414213562,x=1.414213562}", nullptr},
+        {"solve(x^2+x+1=0 and x^3=1,x)", "FALSE", "{x=-(3^(1/2)*i+1)/2,x=3^(1/2)*i/2-1/2}", "FALSE",
+         "{x=-0.5-0.8660254038*i,x=-0.5+0.8660254038*i}"},
+        {"solve((x^2=4 or x^3=x) and x>0,x)", "{x=2 or x=1}", nullptr, "{x=2 or x=1}", nullptr},
+    });
+}
+
 // The items of a connective's answer stand for their or: a point that the
 // inequality rules out goes rather than stay as FALSE (|x| = 2 and x > 0
 // was {FALSE, x = 2}), complex mode decides 2x > 1 at x = -2, and with no
