@@ -77,9 +77,8 @@ alg_expr_node* entry_finish(alg_expr_node* t, int flags, extern_alloc_fn alloc) 
     int code = 0;
     t = alg_force_errors_fatal(t, &code);
     if (code) do_error(code);
-    alg_expr_node* out = extern_copy(t, alloc);
+    alg_expr_node* out = extern_take(t, alloc);
     if (t && !out) do_error(4);
-    alg_delete(t);
     return out;
 }
 
