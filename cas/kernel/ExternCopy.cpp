@@ -36,22 +36,27 @@ struct ExternCopier {
         if constexpr (Consume) do_free(const_cast<void*>(block));
     }
 
+    // A leaf whose payload (an integer's digits, a string's text: size bytes,
+    // none when 0) moves into the copy's own block.
+    alg_expr_node* copy_with_payload(const alg_expr_node* n, const void* payload, size_t size) {
+        alg_expr_node* c = take(size);
+        if (!c) return nullptr;
+        *c = alg_expr_node{n->tag, n->flags, n->count, nullptr, nullptr};
+        if (size) {
+            std::memcpy(extern_inline_start(c), payload, size);
+            c->first = reinterpret_cast<alg_expr_node*>(extern_inline_start(c));
+        }
+        give(payload);
+        give(n);
+        return c;
+    }
+
     alg_expr_node* copy(const alg_expr_node* n) {
         if (!n) return nullptr;
         switch (n->tag) {
         case TAG_INTEGER: {
             const ip_integer* bi = alg_integer_of(n);
-            const size_t size = bi ? static_cast<size_t>(bi->length) + 2 : 0;
-            alg_expr_node* c = take(size);
-            if (!c) return nullptr;
-            *c = alg_expr_node{n->tag, n->flags, n->count, nullptr, nullptr};
-            if (bi) {
-                std::memcpy(extern_inline_start(c), bi, size);
-                c->first = reinterpret_cast<alg_expr_node*>(extern_inline_start(c));
-            }
-            give(bi);
-            give(n);
-            return c;
+            return copy_with_payload(n, bi, bi ? static_cast<size_t>(bi->length) + 2 : 0);
         }
         case TAG_REAL:
         case TAG_SYMBOL: {
@@ -64,17 +69,7 @@ struct ExternCopier {
         }
         case TAG_STRING: {
             const char* text = alg_string_of(n);
-            const size_t size = text && *text ? std::strlen(text) + 1 : 0;
-            alg_expr_node* c = take(size);
-            if (!c) return nullptr;
-            *c = alg_expr_node{n->tag, n->flags, n->count, nullptr, nullptr};
-            if (size) {
-                std::memcpy(extern_inline_start(c), text, size);
-                c->first = reinterpret_cast<alg_expr_node*>(extern_inline_start(c));
-            }
-            give(text);
-            give(n);
-            return c;
+            return copy_with_payload(n, text, text && *text ? std::strlen(text) + 1 : 0);
         }
         case TAG_EMPTY_MARK:
         case TAG_FALSE:

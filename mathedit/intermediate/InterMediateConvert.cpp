@@ -239,6 +239,18 @@ uint32_t imvNumberRun(const char* source, InterMediateOutput* out, ConvertCheckS
     return i;
 }
 
+// Up to four bytes of a block, copied by hand: a call of memcpy costs more
+// than they do.
+void imvCopyFew(char* to, const char* bytes, uint32_t n) {
+    switch (n) {
+    case 4: to[3] = bytes[3]; [[fallthrough]];
+    case 3: to[2] = bytes[2]; [[fallthrough]];
+    case 2: to[1] = bytes[1]; [[fallthrough]];
+    case 1: to[0] = bytes[0]; [[fallthrough]];
+    default: break;
+    }
+}
+
 // The write of the common block (no prefix, no statement end, no exponent
 // or control word, a few bytes with room for them) without the call of
 // InterMediate_WriteBlock, which writes every other block; false when the
@@ -250,14 +262,7 @@ bool imvWriteQuick(InterMediateOutput* out, const ConvertBlock& b) {
     const uint32_t n = b.writtenLength ? b.writtenLength : b.sourceLength;
     if (n > 4 || static_cast<uint64_t>(out->length) + n > out->size)
         return false;
-    char* to = out->data + out->length;
-    switch (n) {
-    case 4: to[3] = bytes[3]; [[fallthrough]];
-    case 3: to[2] = bytes[2]; [[fallthrough]];
-    case 2: to[1] = bytes[1]; [[fallthrough]];
-    case 1: to[0] = bytes[0]; [[fallthrough]];
-    default: break;
-    }
+    imvCopyFew(out->data + out->length, bytes, n);
     out->length += n;
     return true;
 }
@@ -453,16 +458,8 @@ int InterMediate_WriteBlock(InterMediateOutput* out, const ConvertBlock* /*previ
         out->putCode(IM_CODE_EXPONENT);
         out->put(current->source + 2, n - 2);
     } else if (n <= 4) {
-        // The room is checked above; a block's few bytes are copied here
-        // (a call of memcpy costs more than they do).
-        char* to = out->data + out->length;
-        switch (n) {
-        case 4: to[3] = bytes[3]; [[fallthrough]];
-        case 3: to[2] = bytes[2]; [[fallthrough]];
-        case 2: to[1] = bytes[1]; [[fallthrough]];
-        case 1: to[0] = bytes[0]; [[fallthrough]];
-        default: break;
-        }
+        // The room is checked above.
+        imvCopyFew(out->data + out->length, bytes, n);
         out->length += n;
     } else {
         out->put(bytes, n);
