@@ -71,11 +71,16 @@ int entry_convert(const char* text, char* line, int* length, int* position) {
     return code;
 }
 
-// Step 7 of both routes; raises its codes.
-alg_expr_node* entry_finish(alg_expr_node* t, int flags, extern_alloc_fn alloc) {
-    if (flags & EXTERN_PARSE_NATURAL) t = alg_clean_for_natural_input(t);
+// Step 7 of both routes; raises its codes. unmarked: t holds no node the
+// error forcing acts on (known from the statement's evaluation), so its
+// walk is spared.
+alg_expr_node* entry_finish(alg_expr_node* t, int flags, extern_alloc_fn alloc, bool unmarked = false) {
+    if (flags & EXTERN_PARSE_NATURAL) {
+        t = alg_clean_for_natural_input(t);
+        unmarked = false;
+    }
     int code = 0;
-    t = alg_force_errors_fatal(t, &code);
+    if (!unmarked) t = alg_force_errors_fatal(t, &code);
     if (code) do_error(code);
     alg_expr_node* out = extern_take(t, alloc);
     if (t && !out) do_error(4);
@@ -151,7 +156,10 @@ void entry_base_convert(const char* text, char* line) {
     std::strcat(line, "\"");
 }
 
-alg_expr_node* entry_statement(const char* text, char* line, unsigned char* result) {
+// *unmarked: the tree is the evaluation's own and holds no error, undefined
+// or infinity node.
+alg_expr_node* entry_statement(const char* text, char* line, unsigned char* result, bool* unmarked) {
+    *unmarked = false;
     const auto* code = reinterpret_cast<const unsigned char*>(line);
     if (code[0] == 0xE0 && code[1] == 0xC7 && code[2] == '(')
         entry_base_convert(text, line);
@@ -172,7 +180,7 @@ alg_expr_node* entry_statement(const char* text, char* line, unsigned char* resu
         if (!t) do_error(status);
     } else {
         bool kept = false;
-        t = TakeEvaluatedTree(result, &kept);
+        t = TakeEvaluatedTree(result, &kept, unmarked);
         if (!t) do_error(CAS_FLAT_BAD_DATA);
         // A kept tree holds no text node: there is nothing to escape in it.
         if (!kept) alg_escape_string2(&t, 1);
@@ -477,8 +485,10 @@ int extern_parseEx(const char* text, alg_expr_node** result, extern_alloc_fn all
     if (flags & EXTERN_PARSE_STATEMENT) {
         const int code = alg_run_guarded([&] {
             init_algebra_system();
-            alg_expr_node* t = entry_statement(text, line, reinterpret_cast<unsigned char*>(statementResult));
-            out = entry_finish(t, flags, alloc);
+            bool unmarked = false;
+            alg_expr_node* t =
+                entry_statement(text, line, reinterpret_cast<unsigned char*>(statementResult), &unmarked);
+            out = entry_finish(t, flags, alloc, unmarked);
         });
         entry_note_statement_left();
         if (code) return entry_fail(code, brk);

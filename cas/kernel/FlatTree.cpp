@@ -404,8 +404,9 @@ namespace {
 // One node and its operands as alg_unserialize_expression builds them from
 // the node's record; false for a node it would build otherwise (a text, a
 // bound operator it wraps, bytes it refuses) or that the record does not
-// hold as it is (operands past the count).
-bool flat_adopt_node(alg_expr_node* n) {
+// hold as it is (operands past the count). marks turns true at an error,
+// undefined or infinity node.
+bool flat_adopt_node(alg_expr_node* n, bool& marks) {
     switch (n->tag) {
     case TAG_INTEGER: {
         ip_integer* x = alg_integer_of(n);
@@ -439,15 +440,16 @@ bool flat_adopt_node(alg_expr_node* n) {
         break;
     }
     if (n->tag < TAG_RATIONAL || n->tag == TAG_DIRECT) return false;
+    if (n->tag == TAG_ERROR || n->tag == TAG_UNDEFINED || n->tag == TAG_INFINITY) marks = true;
     n->flags = 0;
     if (n->count == 0) return !n->first && !n->rest && flat_shape_ok(n);
-    if (!n->first || !flat_adopt_node(n->first)) return false;
+    if (!n->first || !flat_adopt_node(n->first, marks)) return false;
     // The numeric flag as alg_compute_numeric_flag sets it, gathered on the
     // way through the operands.
     bool numeric = (n->first->flags & ALG_NUMERIC) != 0;
     int operands = 1;
     for (alg_link_node* c = n->rest; c; c = c->next, ++operands) {
-        if (!c->operand || !flat_adopt_node(c->operand)) return false;
+        if (!c->operand || !flat_adopt_node(c->operand, marks)) return false;
         numeric = numeric && (c->operand->flags & ALG_NUMERIC);
     }
     if (operands != n->count || !flat_shape_ok(n)) return false;
@@ -458,7 +460,13 @@ bool flat_adopt_node(alg_expr_node* n) {
 } // namespace
 
 bool alg_flat_adopt(alg_expr_node* tree) {
-    return tree && !flat_swapping() && flat_adopt_node(tree);
+    bool marks = false;
+    return alg_flat_adopt(tree, &marks);
+}
+
+bool alg_flat_adopt(alg_expr_node* tree, bool* marks) {
+    *marks = false;
+    return tree && !flat_swapping() && flat_adopt_node(tree, *marks);
 }
 
 alg_expr_node* alg_unserialize_node(const unsigned char** cursor, const unsigned char* end) {

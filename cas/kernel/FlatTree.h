@@ -61,6 +61,9 @@ alg_expr_node* alg_unserialize_expression(const unsigned char** cursor, const un
 // node the reading builds otherwise): the tree is then only fit for
 // deleting.
 bool alg_flat_adopt(alg_expr_node* tree);
+// The same; *marks tells whether the tree holds an error, undefined or
+// infinity node (what the error forcing acts on).
+bool alg_flat_adopt(alg_expr_node* tree, bool* marks);
 
 uint16_t alg_get_size_flat(const void* buffer);
 // Tag of the root record of a native-order tree, 0 when it has none.

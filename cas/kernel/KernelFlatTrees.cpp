@@ -44,6 +44,8 @@ struct KftKeptTree {
     const unsigned char* flat = nullptr;
     unsigned generation = 0;
     uint16_t size = 0;
+    // It holds an error, undefined or infinity node.
+    bool marks = false;
     unsigned char bytes[kBytes];
 };
 
@@ -63,7 +65,7 @@ void kft_drop_kept() {
 void kft_keep_written(alg_expr_node* t, const unsigned char* flat, uint16_t size) {
     kft_drop_kept();
     KftKeptTree& k = kft_kept();
-    if (size > KftKeptTree::kBytes || !alg_flat_adopt(t)) {
+    if (size > KftKeptTree::kBytes || !alg_flat_adopt(t, &k.marks)) {
         alg_delete(t);
         return;
     }
@@ -325,7 +327,12 @@ int EvaluateProcess(const char* text, int length, cbcd* number, unsigned char* f
 }
 
 alg_expr_node* TakeEvaluatedTree(const unsigned char* flat, bool* kept) {
+    return TakeEvaluatedTree(flat, kept, nullptr);
+}
+
+alg_expr_node* TakeEvaluatedTree(const unsigned char* flat, bool* kept, bool* unmarked) {
     if (kept) *kept = false;
+    if (unmarked) *unmarked = false;
     KftKeptTree& k = kft_kept();
     if (k.tree && flat && k.flat == flat && k.generation == heap_generation() && alg_get_size_flat(flat) == k.size &&
         std::memcmp(flat, k.bytes, k.size) == 0) {
@@ -333,6 +340,7 @@ alg_expr_node* TakeEvaluatedTree(const unsigned char* flat, bool* kept) {
         k.tree = nullptr;
         k.flat = nullptr;
         if (kept) *kept = true;
+        if (unmarked) *unmarked = !k.marks;
         return t;
     }
     kft_drop_kept();

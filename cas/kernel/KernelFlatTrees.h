@@ -25,6 +25,10 @@ alg_expr_node* TakeEvaluatedTree(const unsigned char* flat);
 // The same; *kept tells whether the tree is the kept one. A kept tree holds
 // no text node: only trees the reading would build as they are are kept.
 alg_expr_node* TakeEvaluatedTree(const unsigned char* flat, bool* kept);
+// The same; *unmarked tells whether the tree is the kept one and holds no
+// error, undefined or infinity node: the evaluation forced its errors
+// already, so forcing them again would leave it as it is.
+alg_expr_node* TakeEvaluatedTree(const unsigned char* flat, bool* kept, bool* unmarked);
 // An argument text into a flat tree (flat: 30720 bytes); 0 or a code.
 // No Solution, done and Identity count as failures here. Restores state.
 int ArgumentEvaluate(const char* text, unsigned char* flat);
