@@ -360,6 +360,18 @@ inline bool LcdShowsTextIn(const QImage& lcd, const KitRect& area, const char* t
     return screentext::ShowsIn(copy.screen, area, text, font, colour);
 }
 
+// Whether a cell's outline is drawn dark on the LCD: one of its top rows
+// (to 3 below its top) dark along most of its width, as a cursor box or a
+// marked block's frame draws it.
+inline bool LcdCellTopEdgeDark(const QImage& lcd, const KitRect& cell) {
+    for (int y = cell.top; y <= cell.top + 3; ++y) {
+        int dark = 0, all = 0;
+        for (int x = cell.left + 4; x <= cell.right - 4; ++x, ++all) dark += qGray(lcd.pixel(x, y)) < 96;
+        if (all > 8 && dark * 10 >= all * 8) return true;
+    }
+    return false;
+}
+
 // A menu button as the screen shows it: its text, place and font.
 struct ShownMenuButton {
     std::string text;

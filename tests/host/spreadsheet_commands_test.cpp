@@ -384,16 +384,7 @@ TEST_F(SpreadsheetCommands, SearchAndGotoCellFromAMarkedBlockBoxTheCell) {
     for (const char* v : {"5", "6", "7", "8"}) ASSERT_NO_FATAL_FAILURE(Enter(v));
     // Whether the cell's top edge is drawn dark on the LCD along most of
     // its width: the cursor box's, or the marked block's over its top row.
-    auto boxed = [&](QDCellReference cell) {
-        const KitRect r = CellRect(cell);
-        const QImage shown = lcd();
-        for (int y = r.top; y <= r.top + 3; ++y) {
-            int dark = 0, all = 0;
-            for (int x = r.left + 4; x <= r.right - 4; ++x, ++all) dark += qGray(shown.pixel(x, y)) < 96;
-            if (all > 8 && dark * 10 >= all * 8) return true;
-        }
-        return false;
-    };
+    auto boxed = [&](QDCellReference cell) { return widgetprobe::LcdCellTopEdgeDark(lcd(), CellRect(cell)); };
     const QDCellReference a3(3, 1), b1(1, 2);
     const struct {
         const char* submenu;

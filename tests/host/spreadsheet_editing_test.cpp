@@ -148,16 +148,7 @@ TEST_F(SpreadsheetEditing, TheCursorBoxFollowsTheKeys) {
     ASSERT_NO_FATAL_FAILURE(Open());
     // Whether the cell's outline is drawn dark on the LCD: one of the
     // cell's top rows dark along most of its width.
-    auto boxed = [&](QDCellReference cell) {
-        const KitRect r = Read(cell).cellRect;
-        const QImage shown = lcd();
-        for (int y = r.top; y <= r.top + 3; ++y) {
-            int dark = 0, all = 0;
-            for (int x = r.left + 4; x <= r.right - 4; ++x, ++all) dark += qGray(shown.pixel(x, y)) < 96;
-            if (all > 8 && dark * 10 >= all * 8) return true;
-        }
-        return false;
-    };
+    auto boxed = [&](QDCellReference cell) { return widgetprobe::LcdCellTopEdgeDark(lcd(), Read(cell).cellRect); };
     auto boxOn = [&](QDCellReference on, QDCellReference off) {
         return WaitWithEvents([&] {
             return host_test::OffscreenProgram::settled() && Read().cursor == on && boxed(on) && !boxed(off);
