@@ -497,10 +497,23 @@ alg_expr_node* d_ln_of_base(const alg_expr_node* b) {
 #endif
 }
 
+// d of t, which stays as it is. alg_derivative answers a symbol or an
+// integer by comparing it with x alone, so that needs no copy to consume.
+alg_expr_node* d_of_kept(const alg_expr_node* t, const alg_expr_node* x, DerivativeFn d) {
+    if (d == alg_derivative && (t->tag == TAG_SYMBOL || t->tag == TAG_INTEGER)) {
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+        return d_checked(alg_are_same(t, x) ? alg_one() : alg_zero(), d(alg_copy(t), x), "d(leaf)");
+#else
+        return alg_are_same(t, x) ? alg_one() : alg_zero();
+#endif
+    }
+    return d(alg_copy(t), x);
+}
+
 // The power rule for u^v: u^v v' ln(u) + v u^(v-1) u'.
 alg_expr_node* d_power_rule(alg_expr_node* p, const alg_expr_node* x, DerivativeFn d) {
-    alg_expr_node* du = d(alg_copy(p->first), x);
-    alg_expr_node* dv = d(alg_copy(p->rest->operand), x);
+    alg_expr_node* du = d_of_kept(p->first, x, d);
+    alg_expr_node* dv = d_of_kept(p->rest->operand, x, d);
     // With a constant base the power itself is needed no more below.
     const bool constantBase = d_is_exact_zero(du);
     alg_expr_node* first = dv;

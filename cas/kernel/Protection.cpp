@@ -166,11 +166,15 @@ alg_expr_node* alg_unprotect_single(alg_expr_node* expression, const alg_expr_no
     char key[CAS_PROTECT_NAME_SIZE];
     alg_protection_key(variable, key);
     if (!alg_decrement_protection(key)) return expression;
-    if (!alg_is_present(variable, expression) || alg_get_graph_calc_ok()) return expression;
+    // The cheap questions first: a variable known to have no value has
+    // nothing to put into the expression, whatever its walk would find.
+    if (alg_get_graph_calc_ok() || alg_recall_known_empty(variable) || !alg_is_present(variable, expression))
+        return expression;
     alg_expr_node* value = alg_copy(variable);
     value->flags = static_cast<uint8_t>(value->flags & ~ALG_FINAL);
-    alg_recall_variable(&value);
-    if (value && !alg_are_same(value, variable) && expression && expression->tag != TAG_ERROR) {
+    // A recall that finds nothing leaves the copy as it was: no comparison.
+    const bool recalled = alg_recall_variable(&value) != 0;
+    if (recalled && value && !alg_are_same(value, variable) && expression && expression->tag != TAG_ERROR) {
         if (alg_safe_subst(&expression, variable, value, 0)) expression = alg_reevaluate(expression);
     }
     alg_delete(value);

@@ -292,6 +292,14 @@ int alg_recall_variable(alg_expr_node** ref) {
     return 1;
 }
 
+int alg_recall_known_empty(const alg_expr_node* n) {
+    if (!n || n->tag != TAG_SYMBOL || get_output_as_is_flag()) return 1;
+    char name[ALG_SYMBOL_NAME_SIZE + 1];
+    var_symbol_name(n, name);
+    const int letter = alg_letter_cache_index(name);
+    return letter >= 0 && g_cas.variables.undefinedLetter[letter] ? 1 : 0;
+}
+
 alg_expr_node* alg_evaluate_variable(alg_expr_node* node) {
     if (alg_recall_variable(&node) && node && node->tag == TAG_SYMBOL) node->flags |= ALG_FINAL;
     return node;

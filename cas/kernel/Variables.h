@@ -8,6 +8,10 @@ struct alg_expr_node;
 
 // *ref a symbol node; 1 when it was replaced by its value (or an error node).
 int alg_recall_variable(alg_expr_node** ref);
+// 1 when alg_recall_variable is known to leave the node as it is without
+// looking into main memory (not a symbol, output as typed, or a letter the
+// cache has found undefined); a read only, the cheap half of that answer.
+int alg_recall_known_empty(const alg_expr_node* n);
 // Handler of symbols: the node or its value; a value that is a symbol is
 // flagged final.
 alg_expr_node* alg_evaluate_variable(alg_expr_node* node);
