@@ -346,6 +346,22 @@
 // 1.45, 1.32, 1.41 (1.33), then 1.22, 1.38, 1.45, 1.26, 1.32 (1.32;
 // round_ratio 1.39 and 1.29); program_cpu_ms 30 against 20 in every run.
 // The cut, about 0.1 ms of processor time, is far below the runs' spread.
+// The loader thread again (callgrind, every thread dumped at a breakpoint
+// on the frame's log line, two starts of each build, the resizable page):
+// the status bar's texts set the family and size of the desktop's default
+// font by name, which a text has already; the grouped property had the
+// loader build the whole font value type (0.3 M). The page's touch hold,
+// its file drops and the screen's text drop, which the first frame does
+// not show, come from files loaded with the late parts (by then at once
+// after that frame); the pages that use nothing of the window module no
+// longer import it. The loader 19.54 and 19.57 M before, 18.72 and 18.72 M
+// after; the desktop thread 43.11 and 43.10 M, then 43.01 and 42.96 M; the
+// font thread and the calculator as before. The first frame's pixels are
+// the same in the three window modes. Left: the fixed page still compiles
+// its LCD window (an inline component) with the page though only a saved
+// open LCD window shows it; the screen module's qmldir search (15 misses)
+// would need the module found first in the import paths, which costs the
+// other modules' searches a miss at each version level.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
