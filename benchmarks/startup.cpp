@@ -357,7 +357,8 @@
 // longer import it. The loader 19.54 and 19.57 M before, 18.72 and 18.72 M
 // after; the desktop thread 43.11 and 43.10 M, then 43.01 and 42.96 M; the
 // font thread and the calculator as before. The first frame's pixels are
-// the same in the three window modes. Left: the fixed page still compiles
+// the same in the three window modes. The fixed page (one start of each):
+// the loader 22.30 M, then 21.44 M. Left: the fixed page still compiles
 // its LCD window (an inline component) with the page though only a saved
 // open LCD window shows it; the screen module's qmldir search (15 misses)
 // would need the module found first in the import paths, which costs the
