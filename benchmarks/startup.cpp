@@ -346,12 +346,19 @@
 // 1.45, 1.32, 1.41 (1.33), then 1.22, 1.38, 1.45, 1.26, 1.32 (1.32;
 // round_ratio 1.39 and 1.29); program_cpu_ms 30 against 20 in every run.
 // The cut, about 0.1 ms of processor time, is far below the runs' spread.
-// A host text asked for alone is now translated alone: the update
-// check's version and the first document's check each built the whole
-// table of 200 texts for one. Counted per thread to the frame (callgrind,
-// the desktop thread dumped at the frame's log line): the desktop thread
-// 43.22 M before, 42.80 and 42.81 M after; the first frame's pixels the
-// same in the three window modes (two starts of each build). Looked at and
+// A host text asked for alone is now translated alone (the update check's
+// version and the first document's check each built the whole table of
+// 200 texts for one), the reverse character table is filled at its first
+// use (nothing to the frame converts text) and a held settings write is
+// matched by its key before the path most of them share. Counted per
+// thread to the frame (callgrind, the desktop thread dumped at the frame's
+// log line): the desktop thread 43.22 M before, 42.80 and 42.81 M after
+// the first, 42.65 and 42.66 M after the second, 42.52 and 42.52 M after
+// the third; the first frame's pixels the same in the three window modes
+// (two starts of each build). These counts include the update check's
+// start (0.24 M), whose 1 s timer comes before the frame only under
+// callgrind's slowdown, and the CAS state's initialiser zeroing 113 KB
+// before main (0.11 M instructions, a few microseconds). Looked at and
 // left: the page types' meta-objects (2.6 M) are the engine's, built for
 // the pages' signal handlers on their windows and items and for lookups
 // by id (the one C++ type the pages register costs 0.02 M); the glyphs are
