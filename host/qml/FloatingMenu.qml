@@ -256,6 +256,8 @@ ApplicationWindow {
             m.aboutToShow.connect(whileOpen(function(menu) {
                 return function() {
                     Menus.setEnabled(menu, !qObjApp.isCalcBusy())
+                    // A menu scrolled the last time opens at its top again.
+                    menu.contentItem.positionViewAtBeginning()
                     if (menu === windowMenu)
                         floating.greyRefusedModes()
                     if (menu === zoomMenu)

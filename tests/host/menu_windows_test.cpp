@@ -390,6 +390,16 @@ TEST_F(MenuWindows, AMenuBelowTheBarNearTheScreensBottomScrollsToItsLastEntry) {
             << "application " << app << " does not open";
         EXPECT_TRUE(WaitWithEvents([&] { return openMenus().empty() && floating->height() == barHeight; }));
         EXPECT_EQ(floating->position(), barAt);
+        // Opened again, it shows its first entry, not where it was left.
+        floating->requestActivate();
+        ASSERT_NO_FATAL_FAILURE(clickMenuItem(title));
+        ASSERT_TRUE(WaitWithEvents([&] { return applications->property("opened").toBool(); }));
+        QQuickItem* first = findItem(floating->contentItem(), "fmApp0");
+        ASSERT_NE(first, nullptr);
+        EXPECT_TRUE(WaitWithEvents([&] { return inSight(applications, first); }, 500)) << "it opens scrolled";
+        // Its title again closes it.
+        ASSERT_NO_FATAL_FAILURE(clickMenuItem(title));
+        EXPECT_TRUE(WaitWithEvents([&] { return openMenus().empty() && floating->height() == barHeight; }, 2000));
 
         if (c.mode == 1) {
             // Window ▸ Palettes ▸ its last palette.
