@@ -345,12 +345,15 @@ TEST_F(MenuWindows, AMenuBelowTheBarNearTheScreensBottomScrollsToItsLastEntry) {
                 if (byWheel) {
                     QQuickItem* list = listOf(menu);
                     const QPointF mid = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
-                    QWheelEvent wheel(mid, floating->mapToGlobal(mid.toPoint()), QPoint(), QPoint(0, -120),
-                                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-                    // A wheel's notches come apart in time, as a hand turns it.
-                    wheelTime += 200;
-                    wheel.setTimestamp(wheelTime);
-                    QCoreApplication::sendEvent(floating, &wheel);
+                    // A turn of the wheel by four notches, some time apart as
+                    // a hand turns it.
+                    for (int notch = 0; notch < 4; ++notch) {
+                        QWheelEvent wheel(mid, floating->mapToGlobal(mid.toPoint()), QPoint(), QPoint(0, -120),
+                                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                        wheelTime += 40;
+                        wheel.setTimestamp(wheelTime);
+                        QCoreApplication::sendEvent(floating, &wheel);
+                    }
                     WaitWithEvents([&] { return !list->property("moving").toBool(); }, 1000);
                 } else {
                     for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
