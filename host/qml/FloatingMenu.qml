@@ -248,9 +248,26 @@ ApplicationWindow {
                 return function() { return list.contentHeight > list.height + 0.5 }
             }(m.contentItem))
             m.currentIndexChanged.connect(whileOpen(function(menu) {
+                var before = -1
                 return function() {
-                    if (menu.currentIndex >= 0)
-                        menu.contentItem.positionViewAtIndex(menu.currentIndex, ListView.Contain)
+                    var i = menu.currentIndex
+                    // The menu's keys pass over disabled entries only: a
+                    // hidden one (an application this page does not offer)
+                    // is passed over too, in the keys' direction, or the
+                    // entry stays where it was.
+                    if (i >= 0 && menu.itemAt(i) && !menu.itemAt(i).visible && menu.visible) {
+                        var step = i > before ? 1 : -1
+                        var k = i
+                        while (k >= 0 && k < menu.count
+                               && !(menu.itemAt(k) && menu.itemAt(k).visible && menu.itemAt(k).enabled
+                                    && menu.itemAt(k).text !== undefined))
+                            k += step
+                        menu.currentIndex = k >= 0 && k < menu.count ? k : before
+                        return
+                    }
+                    before = i
+                    if (i >= 0)
+                        menu.contentItem.positionViewAtIndex(i, ListView.Contain)
                 }
             }(m)))
             m.aboutToShow.connect(whileOpen(function(menu) {

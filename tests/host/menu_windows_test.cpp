@@ -361,6 +361,13 @@ TEST_F(MenuWindows, AMenuBelowTheBarNearTheScreensBottomScrollsToItsLastEntry) {
                         QCoreApplication::sendEvent(floating, &key);
                     }
                     QCoreApplication::processEvents();
+                    // Each key reaches an entry the menu shows.
+                    QQuickItem* current = nullptr;
+                    QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, current),
+                                              Q_ARG(int, menu->property("currentIndex").toInt()));
+                    EXPECT_TRUE(current && current->isVisible())
+                        << "Down reaches a hidden entry: "
+                        << (current ? qPrintable(current->objectName()) : "none");
                 }
             }
             return inSight(menu, entry);
