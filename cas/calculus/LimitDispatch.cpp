@@ -11,6 +11,7 @@
 #include "cas/algebra/TrigSimplify.h"
 #include "cas/algebra/UninertifyFixed.h"
 #include "cas/calculus/LimitEngine.h"
+#include "cas/calculus/LimitGrowthScales.h"
 #include "cas/calculus/Series.h"
 #include "cas/commands/OutputSort.h"
 #include "cas/kernel/AlgebraSystem.h"
@@ -23,6 +24,7 @@
 #include "cas/linalg/ListOps.h"
 #include "cas/kernel/NumberTower.h"
 #include "cas/kernel/Protection.h"
+#include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/solve/RemoveInert.h"
 #include "cas/solve/VarList.h"
@@ -277,6 +279,13 @@ alg_expr_node* alg_limit_serious(alg_expr_node* f, alg_expr_node* x, alg_expr_no
     return r;
 }
 
+namespace {
+
+alg_expr_node* ld_dispatch(alg_expr_node* f, alg_expr_node* x, alg_expr_node* a, alg_expr_node* d, int depth,
+                           int pass);
+
+} // namespace
+
 alg_expr_node* alg_limit_dispatch(alg_expr_node* f, alg_expr_node* x, alg_expr_node* a, alg_expr_node* d, int depth,
                                   int pass) {
     CASBreakCheck0();
@@ -286,6 +295,29 @@ alg_expr_node* alg_limit_dispatch(alg_expr_node* f, alg_expr_node* x, alg_expr_n
         alg_delete(d);
         return f;
     }
+    if (!alg_limit_failure_memo_on(f)) return ld_dispatch(f, x, a, d, depth, pass);
+    if (alg_limit_failure_known(f, x, a, d, depth, pass)) {
+        ld_free4(f, x, a, d);
+        return alg_failure_marker();
+    }
+    // The arguments are consumed: the key is kept aside until the answer
+    // is known.
+    alg_expr_node* key = alg_copy(f);
+    alg_expr_node* keyX = alg_copy(x);
+    alg_expr_node* keyA = alg_copy(a);
+    alg_expr_node* keyD = alg_copy(d);
+    ScopedRestore freeKey([&] { ld_free4(key, keyX, keyA, keyD); });
+    const unsigned stops = alg_limit_depth_stops();
+    alg_expr_node* r = ld_dispatch(f, x, a, d, depth, pass);
+    if (alg_is_failure_marker(r))
+        alg_limit_note_failure(key, keyX, keyA, keyD, depth, pass, alg_limit_depth_stops() - stops);
+    return r;
+}
+
+namespace {
+
+alg_expr_node* ld_dispatch(alg_expr_node* f, alg_expr_node* x, alg_expr_node* a, alg_expr_node* d, int depth,
+                           int pass) {
     switch (f->tag) {
     case TAG_PIECEWISE: return alg_limit_piecewise_hack(f, x, a, d, depth, pass);
     case TAG_HEAVISIDE: return alg_limit_heaviside_hack(f, x, a, d, depth, pass);
@@ -352,3 +384,5 @@ alg_expr_node* alg_limit_dispatch(alg_expr_node* f, alg_expr_node* x, alg_expr_n
     ld_free4(f, x, a, d);
     return q;
 }
+
+} // namespace
