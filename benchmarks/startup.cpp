@@ -346,6 +346,47 @@
 // 1.45, 1.32, 1.41 (1.33), then 1.22, 1.38, 1.45, 1.26, 1.32 (1.32;
 // round_ratio 1.39 and 1.29); program_cpu_ms 30 against 20 in every run.
 // The cut, about 0.1 ms of processor time, is far below the runs' spread.
+// A host text asked for alone is now translated alone (the update check's
+// version and the first document's check each built the whole table of
+// 200 texts for one), the reverse character table is filled at its first
+// use (nothing to the frame converts text) and a held settings write is
+// matched by its key before the path most of them share. Counted per
+// thread to the frame (callgrind, the desktop thread dumped at the frame's
+// log line): the desktop thread 43.22 M before, 42.80 and 42.81 M after
+// the first, 42.65 and 42.66 M after the second, 42.52 and 42.52 M after
+// the third; the first frame's pixels the same in the three window modes
+// (two starts of each build). These counts include the update check's
+// start (0.24 M), whose 1 s timer comes before the frame only under
+// callgrind's slowdown, and the CAS state's initialiser zeroing 113 KB
+// before main (0.11 M instructions, a few microseconds). Looked at and
+// left: the page types' meta-objects (2.6 M) are the engine's, built for
+// the pages' signal handlers on their windows and items and for lookups
+// by id (the one C++ type the pages register costs 0.02 M); the glyphs are
+// 67 loads for hinted advances while the texts are shaped and 30 to draw,
+// each a glyph of its own (with FreeType's glyph cache on, 43.21 M); the
+// application object's 2.2 M is Qt's platform set-up, as the yardstick's.
+// The rounds are 63 (they were 21; the same measure and yardstick): runs
+// of one build moved 0.1 to 0.2 apart. In one run of 63 rounds (load 7 to
+// 9, ratio 1.21, round_ratio 1.23, program_ms 31.0, the yardstick's 25.6)
+// its three blocks of 21 gave 1.23, 1.19 and 1.25; resampled, the ratio's
+// spread (standard deviation) is 0.030 over 21 rounds, 0.019 over 63.
+// The loader thread again (callgrind, every thread dumped at a breakpoint
+// on the frame's log line, two starts of each build, the resizable page):
+// the status bar's texts set the family and size of the desktop's default
+// font by name, which a text has already; the grouped property had the
+// loader build the whole font value type (0.3 M). The page's touch hold,
+// its file drops and the screen's text drop, which the first frame does
+// not show, come from files loaded with the late parts (by then at once
+// after that frame); the pages that use nothing of the window module no
+// longer import it. The loader 19.54 and 19.57 M before, 18.72 and 18.72 M
+// after; the desktop thread 43.11 and 43.10 M, then 43.01 and 42.96 M; the
+// font thread and the calculator as before. The first frame's pixels are
+// the same in the three window modes. The fixed page (one start of each):
+// the loader 22.30 M, then 21.44 M. Left: the fixed page still compiles
+// its LCD window (an inline component) with the page though only a saved
+// open LCD window shows it; the screen module's qmldir search (15 misses)
+// would need the module found first in the import paths, which costs the
+// other modules' searches a miss at each version level.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -527,7 +568,7 @@ double median(std::vector<double> v) {
 
 constexpr double kTimeGoal = 1.3;
 constexpr double kMemoryGoalMb = 60;
-constexpr int kRounds = 21;
+constexpr int kRounds = 63;
 constexpr int kSettleMs = 1500;
 
 void BM_LaunchAgainstMinimalWindow(benchmark::State& state) {
