@@ -3,6 +3,7 @@
 #ifdef QD_CHECK_DIFF_SHORTCUTS
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #endif
 
 #include "cas/algebra/Builders.h"
@@ -510,14 +511,62 @@ alg_expr_node* d_of_kept(const alg_expr_node* t, const alg_expr_node* x, Derivat
     return d(alg_copy(t), x);
 }
 
+// Whether alg_derivative answers t with the exact 0 by its kind alone: an
+// integer or a symbol other than x.
+bool d_fixed_leaf(const alg_expr_node* t, const alg_expr_node* x) {
+    return (t->tag == TAG_INTEGER || t->tag == TAG_SYMBOL) && !alg_are_same(t, x);
+}
+
+// n - 1 for an integer n of one digit byte other than 0 and 1 (and not
+// -255), as the number tower makes it from n + (-1): a fresh integer of
+// that value, one digit byte, its sign flag only. Null for any other n.
+alg_expr_node* d_exponent_less_one(const alg_expr_node* n) {
+    if (n->tag != TAG_INTEGER || alg_eval_hooks_set()) return nullptr;
+    const ip_integer* i = alg_integer_of(n);
+    if (i->length != 1) return nullptr;
+    const int m = i->digit[0];
+    if (i->flags == 0 && m >= 2) return alg_from_short(static_cast<int16_t>(m - 1));
+    if (i->flags == IP_SIGN && m >= 1 && m <= 254) return alg_from_short(static_cast<int16_t>(-m - 1));
+    return nullptr;
+}
+
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+// The integer n-1 above against the sum the number tower makes, digit bytes
+// and all.
+void d_check_exponent(const alg_expr_node* quick, const alg_expr_node* n) {
+    alg_expr_node* full = alg_expression_plus_expression(alg_copy(n), alg_minus_one());
+    const ip_integer* a = alg_integer_of(quick);
+    const ip_integer* b = full->tag == TAG_INTEGER ? alg_integer_of(full) : nullptr;
+    if (!d_identical(quick, full) || !b || a->flags != b->flags || a->length != b->length ||
+        std::memcmp(a->digit, b->digit, a->length) != 0) {
+        std::fprintf(stderr, "derivative short cut n-1 differs from the number tower\n");
+        std::abort();
+    }
+    alg_delete(full);
+}
+#endif
+
 // The power rule for u^v: u^v v' ln(u) + v u^(v-1) u'.
 alg_expr_node* d_power_rule(alg_expr_node* p, const alg_expr_node* x, DerivativeFn d) {
     alg_expr_node* du = d_of_kept(p->first, x, d);
-    alg_expr_node* dv = d_of_kept(p->rest->operand, x, d);
+    // An integer or another symbol as the exponent: v' is 0 and the first
+    // term vanishes (null below) without being made.
+    const bool fixedExponent = d == alg_derivative && d_fixed_leaf(p->rest->operand, x);
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+    if (fixedExponent) {
+        alg_expr_node* full = d(alg_copy(p->rest->operand), x);
+        if (!d_is_exact_zero(full)) {
+            std::fprintf(stderr, "derivative short cut d(v)=0 differs from the rules\n");
+            std::abort();
+        }
+        alg_delete(full);
+    }
+#endif
+    alg_expr_node* dv = fixedExponent ? nullptr : d_of_kept(p->rest->operand, x, d);
     // With a constant base the power itself is needed no more below.
     const bool constantBase = d_is_exact_zero(du);
     alg_expr_node* first = dv;
-    if (!d_is_exact_zero(dv)) {
+    if (dv && !d_is_exact_zero(dv)) {
         alg_expr_node* ln = d_ln_of_base(p->first);
         first = d_times_chain(d_times_chain(constantBase ? p : alg_copy(p), dv), ln);
         if (constantBase) p = nullptr;
@@ -525,12 +574,31 @@ alg_expr_node* d_power_rule(alg_expr_node* p, const alg_expr_node* x, Derivative
     if (constantBase) {
         alg_delete(du);
         alg_delete(p);
-        return first;
+        return first ? first : alg_zero();
     }
-    alg_expr_node* v = alg_copy(p->rest->operand);
-    p->rest->operand = alg_expression_plus_expression(p->rest->operand, alg_minus_one());
+    alg_expr_node* v;
+    if (alg_expr_node* lower = d_exponent_less_one(p->rest->operand)) {
+        // The exponent itself becomes the factor v; u^(v-1) gets the new one.
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+        d_check_exponent(lower, p->rest->operand);
+#endif
+        v = p->rest->operand;
+        p->rest->operand = lower;
+    } else {
+        v = alg_copy(p->rest->operand);
+        p->rest->operand = alg_expression_plus_expression(p->rest->operand, alg_minus_one());
+    }
     alg_expr_node* lowered = d_lowered_power(p);
     alg_expr_node* second = d_times_chain(d_times_chain(lowered, du), v);
+    if (!first) {
+        // 0 + second as d_plus_term gives it.
+        if (!d_kept_beside_zero(second)) return alg_expression_plus_expression(alg_zero(), second);
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+        return d_checked(second, alg_expression_plus_expression(alg_zero(), alg_copy(second)), "0+t");
+#else
+        return second;
+#endif
+    }
     return d_plus_term(first, second);
 }
 
@@ -553,6 +621,20 @@ alg_expr_node* d_cos(alg_expr_node* f) {
 #endif
 }
 
+// A sum that holds a symbol looks negative as its last term does: the
+// root-and-number sign test and the approximation of alg_expression_is_minus
+// both need a sum of numbers.
+bool d_sum_with_symbol_looks_minus(const alg_expr_node* u) {
+    const bool minus = alg_expression_is_minus(alg_last(u));
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+    if (minus != (alg_expression_is_minus(u) != 0)) {
+        std::fprintf(stderr, "derivative short cut sign of a sum differs from its sign test\n");
+        std::abort();
+    }
+#endif
+    return minus;
+}
+
 // 1/u for ln(u). Of a sum that holds a symbol and is not negative-looking
 // the power rules find nothing to check, rewrite or take out (while
 // the tree is logic-free): u^-1 is the power node made afresh with its numeric
@@ -560,7 +642,7 @@ alg_expr_node* d_cos(alg_expr_node* f) {
 alg_expr_node* d_ln(alg_expr_node* f) {
     const alg_expr_node* u = f->first;
     if (!logic_free() || f->count != 1 || u->tag != TAG_PLUS || !alg_type_is_present(u, TAG_SYMBOL) ||
-        alg_expression_is_minus(u))
+        d_sum_with_symbol_looks_minus(u))
         return alg_d_ln(f);
 #ifdef QD_CHECK_DIFF_SHORTCUTS
     alg_expr_node* full = alg_d_ln(alg_copy(f));
@@ -629,6 +711,32 @@ alg_expr_node* alg_derivativeABS(alg_expr_node* e, const alg_expr_node* x) {
 }
 
 alg_expr_node* alg_derivative_plus(alg_expr_node* sum, const alg_expr_node* x) {
+    if (sum->tag == TAG_PLUS && sum->count == 2) {
+        // One term an integer or another symbol: its derivative is the 0
+        // that the step below drops beside a term it keeps as it is.
+        alg_expr_node** a = &sum->first;
+        alg_expr_node** b = &sum->rest->operand;
+        const bool fixedA = d_fixed_leaf(*a, x);
+        if (fixedA != d_fixed_leaf(*b, x)) {
+            alg_expr_node** term = fixedA ? b : a;
+            alg_expr_node** fixed = fixedA ? a : b;
+            *term = alg_derivative(*term, x);
+            if (d_kept_beside_zero(*term)) {
+                alg_expr_node* kept = *term;
+                alg_delete(*fixed);
+                alg_free_node_shell(sum);
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+                alg_expr_node* full = fixedA ? alg_expression_plus_expression(alg_zero(), alg_copy(kept))
+                                             : alg_expression_plus_expression(alg_copy(kept), alg_zero());
+                return d_checked(kept, full, "t+c");
+#else
+                return kept;
+#endif
+            }
+            *fixed = d_constant(*fixed);
+            return d_sum_top(sum);
+        }
+    }
     d_each_operand(sum, x, alg_derivative);
     if (sum->tag == TAG_PLUS && sum->count == 2) {
         // The sum rules' own first step for two terms, one of them 0.
