@@ -222,23 +222,33 @@ alg_expr_node* d_sorted_product(alg_expr_node* t) {
     }
     for (int i = 1; i < n; ++i)
         if (d_may_merge(factors[i - 1], factors[i])) return nullptr;
-    for (int i = 0; i < nested; ++i) alg_free_node_shell(shells[i]);
-    alg_link_node* chain = nullptr;
-    for (int i = n - 1; i >= 0; --i) chain = alg_new_link(factors[i], chain);
-    for (alg_link_node* c = t->rest; c;) {
-        alg_link_node* next = c->next;
-        do_free(c);
-        c = next;
+    // The links of t and of the products taken apart are as many as the
+    // new chain needs (one less than its operands): they carry it, and
+    // only the emptied product nodes are freed.
+    alg_link_node* links[2 * kPlainFactors];
+    int used = 0;
+    auto harvest = [&](alg_link_node* c) {
+        for (; c; c = c->next) links[used++] = c;
+    };
+    harvest(t->rest);
+    for (int i = 0; i < nested; ++i) {
+        harvest(shells[i]->rest);
+        do_free(shells[i]);
     }
+    alg_expr_node* const* op = factors;
     if (coefficient) {
         t->first = coefficient;
     } else {
-        t->first = chain->operand;
-        alg_link_node* head = chain;
-        chain = chain->next;
-        do_free(head);
+        t->first = factors[0];
+        ++op;
     }
-    t->rest = chain;
+    alg_link_node** tail = &t->rest;
+    for (int i = 0; i < used; ++i) {
+        links[i]->operand = op[i];
+        *tail = links[i];
+        tail = &links[i]->next;
+    }
+    *tail = nullptr;
     alg_compute_length(t);
     return alg_compute_numeric_flag(t);
 }
