@@ -522,9 +522,9 @@ alg_expr_node* d_of_kept(const alg_expr_node* t, const alg_expr_node* x, Derivat
 }
 
 // Whether alg_derivative answers t with the exact 0 by its kind alone: an
-// integer or a symbol other than x.
-bool d_fixed_leaf(const alg_expr_node* t, const alg_expr_node* x) {
-    return (t->tag == TAG_INTEGER || t->tag == TAG_SYMBOL) && !alg_are_same(t, x);
+// integer other than x.
+bool d_fixed_integer(const alg_expr_node* t, const alg_expr_node* x) {
+    return t->tag == TAG_INTEGER && !alg_are_same(t, x);
 }
 
 // n - 1 for an integer n of one digit byte other than 0 and 1 (and not
@@ -559,20 +559,28 @@ void d_check_exponent(const alg_expr_node* quick, const alg_expr_node* n) {
 // The power rule for u^v: u^v v' ln(u) + v u^(v-1) u'.
 alg_expr_node* d_power_rule(alg_expr_node* p, const alg_expr_node* x, DerivativeFn d) {
     alg_expr_node* du = d_of_kept(p->first, x, d);
-    // An integer or another symbol as the exponent: v' is 0 and the first
-    // term vanishes (null below) without being made.
-    const bool fixedExponent = d == alg_derivative && d_fixed_leaf(p->rest->operand, x);
+    // An integer or a symbol as the exponent: v' is 1 for x itself, else 0,
+    // and then the first term vanishes (null below) without being made.
+    const alg_expr_node* e = p->rest->operand;
+    alg_expr_node* dv = nullptr;
+    if (d != alg_derivative || (e->tag != TAG_SYMBOL && e->tag != TAG_INTEGER)) {
+        dv = d_of_kept(e, x, d);
+    } else if (alg_are_same(e, x)) {
 #ifdef QD_CHECK_DIFF_SHORTCUTS
-    if (fixedExponent) {
-        alg_expr_node* full = d(alg_copy(p->rest->operand), x);
+        dv = d_checked(alg_one(), d(alg_copy(e), x), "d(leaf)");
+#else
+        dv = alg_one();
+#endif
+    } else {
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+        alg_expr_node* full = d(alg_copy(e), x);
         if (!d_is_exact_zero(full)) {
             std::fprintf(stderr, "derivative short cut d(v)=0 differs from the rules\n");
             std::abort();
         }
         alg_delete(full);
-    }
 #endif
-    alg_expr_node* dv = fixedExponent ? nullptr : d_of_kept(p->rest->operand, x, d);
+    }
     // With a constant base the power itself is needed no more below.
     const bool constantBase = d_is_exact_zero(du);
     alg_expr_node* first = dv;
@@ -722,12 +730,12 @@ alg_expr_node* alg_derivativeABS(alg_expr_node* e, const alg_expr_node* x) {
 
 alg_expr_node* alg_derivative_plus(alg_expr_node* sum, const alg_expr_node* x) {
     if (sum->tag == TAG_PLUS && sum->count == 2) {
-        // One term an integer or another symbol: its derivative is the 0
-        // that the step below drops beside a term it keeps as it is.
+        // One term an integer: its derivative is the 0 that the step below
+        // drops beside a term it keeps as it is.
         alg_expr_node** a = &sum->first;
         alg_expr_node** b = &sum->rest->operand;
-        const bool fixedA = d_fixed_leaf(*a, x);
-        if (fixedA != d_fixed_leaf(*b, x)) {
+        const bool fixedA = d_fixed_integer(*a, x);
+        if (fixedA != d_fixed_integer(*b, x)) {
             alg_expr_node** term = fixedA ? b : a;
             alg_expr_node** fixed = fixedA ? a : b;
             *term = alg_derivative(*term, x);
