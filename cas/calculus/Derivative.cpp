@@ -527,17 +527,17 @@ bool d_fixed_integer(const alg_expr_node* t, const alg_expr_node* x) {
     return t->tag == TAG_INTEGER && !alg_are_same(t, x);
 }
 
-// n - 1 for an integer n of one digit byte other than 0 and 1 (and not
-// -255), as the number tower makes it from n + (-1): a fresh integer of
-// that value, one digit byte, its sign flag only. Null for any other n.
-alg_expr_node* d_exponent_less_one(const alg_expr_node* n) {
-    if (n->tag != TAG_INTEGER || alg_eval_hooks_set()) return nullptr;
+// The value k of an integer exponent of one digit byte, its sign flag only,
+// for which the number tower makes k + (-1) a fresh integer of one digit
+// byte (k not 0, 1 or -255); 0 for any other exponent.
+int d_byte_exponent(const alg_expr_node* n) {
+    if (n->tag != TAG_INTEGER || alg_eval_hooks_set()) return 0;
     const ip_integer* i = alg_integer_of(n);
-    if (i->length != 1) return nullptr;
+    if (i->length != 1) return 0;
     const int m = i->digit[0];
-    if (i->flags == 0 && m >= 2) return alg_from_short(static_cast<int16_t>(m - 1));
-    if (i->flags == IP_SIGN && m >= 1 && m <= 254) return alg_from_short(static_cast<int16_t>(-m - 1));
-    return nullptr;
+    if (i->flags == 0 && m >= 2) return m;
+    if (i->flags == IP_SIGN && m >= 1 && m <= 254) return -m;
+    return 0;
 }
 
 #ifdef QD_CHECK_DIFF_SHORTCUTS
@@ -594,19 +594,33 @@ alg_expr_node* d_power_rule(alg_expr_node* p, const alg_expr_node* x, Derivative
         alg_delete(p);
         return first ? first : alg_zero();
     }
-    alg_expr_node* v;
-    if (alg_expr_node* lower = d_exponent_less_one(p->rest->operand)) {
-        // The exponent itself becomes the factor v; u^(v-1) gets the new one.
+    alg_expr_node* v = p->rest->operand;
+    alg_expr_node* lowered;
+    if (const int k = d_byte_exponent(v)) {
+        // The exponent itself becomes the factor v; u^(v-1) gets the integer
+        // k-1, and x^1 is x at once.
+        if (k == 2 && p->first->tag == TAG_SYMBOL) {
 #ifdef QD_CHECK_DIFF_SHORTCUTS
-        d_check_exponent(lower, p->rest->operand);
+            alg_expr_node* full = d_lowered_power(
+                alg_make_power(alg_copy(p->first), alg_expression_plus_expression(alg_copy(v), alg_minus_one())));
 #endif
-        v = p->rest->operand;
-        p->rest->operand = lower;
+            p->rest->operand = nullptr;
+            lowered = alg_extract_first(p);
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+            lowered = d_checked(lowered, full, "x^(2-1)");
+#endif
+        } else {
+            p->rest->operand = alg_from_short(static_cast<int16_t>(k - 1));
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+            d_check_exponent(p->rest->operand, v);
+#endif
+            lowered = d_lowered_power(p);
+        }
     } else {
-        v = alg_copy(p->rest->operand);
+        v = alg_copy(v);
         p->rest->operand = alg_expression_plus_expression(p->rest->operand, alg_minus_one());
+        lowered = d_lowered_power(p);
     }
-    alg_expr_node* lowered = d_lowered_power(p);
     alg_expr_node* second = d_times_chain(d_times_chain(lowered, du), v);
     if (!first) {
         // 0 + second as d_plus_term gives it.
