@@ -61,19 +61,34 @@ void kft_drop_kept() {
     k.flat = nullptr;
 }
 
-// Keeps t, just written to flat (size bytes), or deletes it.
-void kft_keep_written(alg_expr_node* t, const unsigned char* flat, uint16_t size) {
+// Writes t to flat, which holds limit bytes (a larger tree is refused), and
+// keeps it, made into the tree the reading gives back on the same walk, or
+// deletes it. A small tree's bytes are written where they are kept and
+// copied out once they are known to fit.
+void kft_write_and_keep(alg_expr_node* t, unsigned char* flat, int limit) {
     kft_drop_kept();
     KftKeptTree& k = kft_kept();
-    if (size > KftKeptTree::kBytes || !alg_flat_adopt(t, &k.marks)) {
+    bool adopted = false;
+    bool marks = false;
+    const unsigned size = alg_serialize_small_adopting(t, k.bytes, KftKeptTree::kBytes, &adopted, &marks);
+    if (size == 0) {
+        const uint16_t full = alg_sizeofW(t);
+        if (full == 0 || full > limit || !flat) do_error(4);
+        alg_serialize(&t, flat, full);
+        alg_delete(t);
+        return;
+    }
+    if (static_cast<int>(size) > limit || !flat) do_error(4);
+    std::memcpy(flat, k.bytes, size);
+    if (!adopted) {
         alg_delete(t);
         return;
     }
     k.tree = t;
     k.flat = flat;
-    k.size = size;
+    k.size = static_cast<uint16_t>(size);
+    k.marks = marks;
     k.generation = heap_generation();
-    std::memcpy(k.bytes, flat, size);
 }
 
 // Steps every evaluation entry shares, from the parse to the resolved error
@@ -311,11 +326,7 @@ int EvaluateProcess(const char* text, int length, cbcd* number, unsigned char* f
             alg_delete(t);
             return;
         }
-        // The caller's buffer holds limit bytes; a larger tree is refused.
-        const uint16_t size = alg_sizeofW(t);
-        if (size == 0 || size > limit || !flat) do_error(4);
-        alg_serialize(&t, flat, size);
-        kft_keep_written(t, flat, size);
+        kft_write_and_keep(t, flat, limit);
         outcome = 1;
     });
     if (code) {
