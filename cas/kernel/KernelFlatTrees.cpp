@@ -61,6 +61,30 @@ void kft_drop_kept() {
     k.flat = nullptr;
 }
 
+// A result that is neither a number nor a complex number of two reals,
+// written to flat (limit bytes, a larger tree refused) and kept, made into
+// the tree the reading gives back, when it is small and holds no node the
+// error forcing acts on: the forcing would give it back as it is, and the
+// walk that writes it finds that out. False when it is not so: the tree is
+// then as it was but for node flags (which neither the forcing nor the
+// bytes read) and nothing is written.
+bool kft_write_unforced(alg_expr_node* t, unsigned char* flat, int limit) {
+    kft_drop_kept();
+    KftKeptTree& k = kft_kept();
+    bool adopted = false;
+    bool marks = false;
+    const unsigned size = alg_serialize_small_adopting(t, k.bytes, KftKeptTree::kBytes, &adopted, &marks);
+    if (size == 0 || !adopted || marks) return false;
+    if (static_cast<int>(size) > limit || !flat) do_error(4);
+    std::memcpy(flat, k.bytes, size);
+    k.tree = t;
+    k.flat = flat;
+    k.size = static_cast<uint16_t>(size);
+    k.marks = false;
+    k.generation = heap_generation();
+    return true;
+}
+
 // Writes t to flat, which holds limit bytes (a larger tree is refused), and
 // keeps it, made into the tree the reading gives back on the same walk, or
 // deletes it. A small tree's bytes are written where they are kept and
@@ -91,10 +115,21 @@ void kft_write_and_keep(alg_expr_node* t, unsigned char* flat, int limit) {
     k.generation = heap_generation();
 }
 
+// The error forcing that ends an evaluation; raises a fatal code.
+alg_expr_node* kft_force_errors(alg_expr_node* t) {
+    int forced = 0;
+    t = alg_force_errors_fatal(t, &forced);
+    if (forced) do_error(forced);
+    if (!t) do_error(2);
+    return t;
+}
+
 // Steps every evaluation entry shares, from the parse to the resolved error
 // nodes. Raises its codes. ok_special: No Solution, done and Identity count
-// as values.
-alg_expr_node* kft_evaluate_text(const char* text, int length, bool approximate, bool ok_special) {
+// as values. force: false leaves the error forcing (kft_force_errors) to
+// the caller.
+alg_expr_node* kft_evaluate_text(const char* text, int length, bool approximate, bool ok_special,
+                                 bool force = true) {
     if (length <= 0) do_error(4);
     // How the previous statement of a line wanted its result shown (kept
     // as factor left it, or as a fraction) is no switch for this one: its
@@ -193,9 +228,7 @@ alg_expr_node* kft_evaluate_text(const char* text, int length, bool approximate,
     if (!ok_special)
         for (int special : {18, 106, 291})
             if (alg_contains_error_number(t, special)) do_error(special);
-    int forced = 0;
-    t = alg_force_errors_fatal(t, &forced);
-    if (forced) do_error(forced);
+    if (force) return kft_force_errors(t);
     if (!t) do_error(2);
     return t;
 }
@@ -306,7 +339,16 @@ int EvaluateProcess(const char* text, int length, cbcd* number, unsigned char* f
     int outcome = 3;
     const int limit = capacity > 0 ? capacity : CAS_CHAR_BUFFER_SIZE;
     const int code = kft_run([&] {
-        alg_expr_node* t = kft_evaluate_text(text, length, approximate != 0, true);
+        alg_expr_node* t = kft_evaluate_text(text, length, approximate != 0, true, false);
+        // The forcing gives a number, or a complex number of two reals, back
+        // as it is.
+        const bool numeric = t->tag == TAG_REAL || (t->tag == TAG_COMPLEX && t->count == 2 &&
+                                                    t->first->tag == TAG_REAL && t->rest->operand->tag == TAG_REAL);
+        if (!numeric && !approximate && kft_write_unforced(t, flat, limit)) {
+            outcome = 1;
+            return;
+        }
+        t = kft_force_errors(t);
         cbcd value{};
         if (t->tag == TAG_REAL) {
             value.re = alg_real_of(t);
