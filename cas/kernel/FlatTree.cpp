@@ -239,18 +239,18 @@ unsigned char* flat_write(alg_expr_node* node, unsigned char* out, unsigned char
     return out;
 }
 
-// A small tree written and adopted in one walk: its records go to a buffer
-// of the writer's own (out to end), and each node, once its record is
-// written, becomes the node the reading gives back from it (as
-// flat_adopt_node makes it). Adopting changes only what no record holds
-// (flags, payload bytes past a record's): a leaf whose count or digits the
-// reading would change is left as it is and the adoption given up, so a
-// tree whose records do not fit is still written as it was.
+// A tree written and adopted in one walk: its records go to a buffer of the
+// writer's own (out to end), and each node, once its record is written,
+// becomes the node the reading gives back from it (as flat_adopt_node makes
+// it). Adopting changes only what no record holds (flags, payload bytes past
+// a record's): a leaf whose count or digits the reading would change is left
+// as it is and the adoption given up. The walk also looks for the nodes the
+// error forcing acts on, as that forcing looks for them.
 struct FlatKeptWrite {
     unsigned char* end;
     bool full = false;     // the records did not fit: nothing is known
     bool adopted = true;   // every node so far adopted
-    bool marks = false;    // an error, undefined or infinity node adopted
+    bool forced = false;   // an error, undefined or infinity node, or a chain not walked
 };
 
 bool flat_integer_as_read(const alg_expr_node* n) {
@@ -340,17 +340,16 @@ unsigned char* flat_write_kept(alg_expr_node* node, unsigned char* out, FlatKept
         if (node->tag < TAG_RATIONAL || node->tag == TAG_DIRECT) adopting = false;
         break;
     }
-    if (adopting) {
-        if (node->tag == TAG_ERROR || node->tag == TAG_UNDEFINED || node->tag == TAG_INFINITY) w.marks = true;
-        node->flags = 0;
-    }
+    if (node->tag == TAG_ERROR || node->tag == TAG_UNDEFINED || node->tag == TAG_INFINITY) w.forced = true;
+    if (adopting) node->flags = 0;
     if (node->count == 0) {
         if (!(adopting && !node->first && !node->rest && flat_shape_ok(node))) w.adopted = false;
         return out;
     }
     // A count of 1 writes the first operand only: a chain after it is more
-    // than the record holds.
-    if (!adopting || (node->count == 1 && node->rest)) w.adopted = false;
+    // than the record holds, and the forcing would look at it.
+    if (node->count == 1 && node->rest) w.adopted = false, w.forced = true;
+    if (!adopting) w.adopted = false;
     out = flat_write_kept(node->first, out, w);
     if (node->count >= 2)
         for (alg_link_node* c = node->rest; c && !w.full; c = c->next) out = flat_write_kept(c->operand, out, w);
@@ -546,12 +545,14 @@ unsigned char* alg_serialize(alg_expr_node** tree_ref, void* buffer, unsigned si
     return out;
 }
 
-unsigned alg_serialize_small_adopting(alg_expr_node* tree, unsigned char* buffer, unsigned room, bool* adopted,
-                                      bool* marks) {
+unsigned alg_serialize_adopting(alg_expr_node* tree, unsigned char* buffer, unsigned room, bool* adopted,
+                                bool* forced) {
     *adopted = false;
-    *marks = false;
-    if (!tree || flat_swapping() || room < kFlatSmallest) return 0;
-    FlatKeptWrite w{buffer + (room & ~3u)};
+    *forced = true;
+    if (!tree || flat_swapping()) return 0;
+    const unsigned usable = (room < static_cast<unsigned>(CAS_FLAT_MAX_SIZE) ? room : CAS_FLAT_MAX_SIZE) & ~3u;
+    if (usable < kFlatSmallest) return 0;
+    FlatKeptWrite w{buffer + usable};
     g_cas.flat.depth = 0;
     g_cas.flat.writePolls = 0;
     unsigned char* at = flat_write_kept(tree, buffer + 2, w);
@@ -560,7 +561,7 @@ unsigned alg_serialize_small_adopting(alg_expr_node* tree, unsigned char* buffer
     flat_put_word(buffer, static_cast<uint16_t>(size));
     std::memset(at, 0, static_cast<size_t>(buffer + size - at));
     *adopted = w.adopted;
-    *marks = w.adopted && w.marks;
+    *forced = w.forced;
     return static_cast<unsigned>(size);
 }
 

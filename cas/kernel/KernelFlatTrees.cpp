@@ -39,6 +39,7 @@ bool kft_degrees() { return alg_get_angle_mode() != 1; }
 // statement's result at once, and the reading costs more than the check.
 // Valid while the heap's generation is the one it was kept in.
 struct KftKeptTree {
+    // The largest tree kept.
     static constexpr unsigned kBytes = 512;
     alg_expr_node* tree = nullptr;
     const unsigned char* flat = nullptr;
@@ -46,7 +47,9 @@ struct KftKeptTree {
     uint16_t size = 0;
     // It holds an error, undefined or infinity node.
     bool marks = false;
-    unsigned char bytes[kBytes];
+    // Every result is written here first, and copied out once it is known
+    // to fit: the kept tree's bytes are the first size of them.
+    unsigned char bytes[CAS_FLAT_MAX_SIZE];
 };
 
 KftKeptTree& kft_kept() {
@@ -61,58 +64,43 @@ void kft_drop_kept() {
     k.flat = nullptr;
 }
 
-// A result that is neither a number nor a complex number of two reals,
-// written to flat (limit bytes, a larger tree refused) and kept, made into
-// the tree the reading gives back, when it is small and holds no node the
-// error forcing acts on: the forcing would give it back as it is, and the
-// walk that writes it finds that out. False when it is not so: the tree is
-// then as it was but for node flags (which neither the forcing nor the
-// bytes read) and nothing is written.
-bool kft_write_unforced(alg_expr_node* t, unsigned char* flat, int limit) {
-    kft_drop_kept();
-    KftKeptTree& k = kft_kept();
-    bool adopted = false;
-    bool marks = false;
-    const unsigned size = alg_serialize_small_adopting(t, k.bytes, KftKeptTree::kBytes, &adopted, &marks);
-    if (size == 0 || !adopted || marks) return false;
-    if (static_cast<int>(size) > limit || !flat) do_error(4);
-    std::memcpy(flat, k.bytes, size);
-    k.tree = t;
-    k.flat = flat;
-    k.size = static_cast<uint16_t>(size);
-    k.marks = false;
-    k.generation = heap_generation();
-    return true;
-}
-
 // Writes t to flat, which holds limit bytes (a larger tree is refused), and
 // keeps it, made into the tree the reading gives back on the same walk, or
-// deletes it. A small tree's bytes are written where they are kept and
-// copied out once they are known to fit.
-void kft_write_and_keep(alg_expr_node* t, unsigned char* flat, int limit) {
+// deletes it. The bytes are written where they are kept and copied out once
+// they are known to fit. unforced: t has not been through the error forcing,
+// and is written only when it holds no node the forcing acts on (the forcing
+// would give it back as it is, and the walk that writes it tells): false is
+// returned otherwise, with nothing written and t as it was but for node
+// flags (which neither the forcing nor the bytes read).
+bool kft_write_and_keep(alg_expr_node* t, unsigned char* flat, int limit, bool unforced) {
     kft_drop_kept();
     KftKeptTree& k = kft_kept();
     bool adopted = false;
-    bool marks = false;
-    const unsigned size = alg_serialize_small_adopting(t, k.bytes, KftKeptTree::kBytes, &adopted, &marks);
+    bool forced = false;
+    const unsigned size =
+        alg_serialize_adopting(t, k.bytes, limit > 0 ? static_cast<unsigned>(limit) : 0, &adopted, &forced);
+    if (unforced && (size == 0 || forced)) return false;
     if (size == 0) {
+        // Too large for the caller's buffer: the reason is told as the size
+        // and the writing tell it (a tree too deep, too large).
         const uint16_t full = alg_sizeofW(t);
         if (full == 0 || full > limit || !flat) do_error(4);
         alg_serialize(&t, flat, full);
         alg_delete(t);
-        return;
+        return true;
     }
-    if (static_cast<int>(size) > limit || !flat) do_error(4);
+    if (!flat) do_error(4);
     std::memcpy(flat, k.bytes, size);
-    if (!adopted) {
+    if (!adopted || size > KftKeptTree::kBytes) {
         alg_delete(t);
-        return;
+        return true;
     }
     k.tree = t;
     k.flat = flat;
     k.size = static_cast<uint16_t>(size);
-    k.marks = marks;
+    k.marks = forced;
     k.generation = heap_generation();
+    return true;
 }
 
 // The error forcing that ends an evaluation; raises a fatal code.
@@ -344,7 +332,7 @@ int EvaluateProcess(const char* text, int length, cbcd* number, unsigned char* f
         // as it is.
         const bool numeric = t->tag == TAG_REAL || (t->tag == TAG_COMPLEX && t->count == 2 &&
                                                     t->first->tag == TAG_REAL && t->rest->operand->tag == TAG_REAL);
-        if (!numeric && !approximate && kft_write_unforced(t, flat, limit)) {
+        if (!numeric && !approximate && kft_write_and_keep(t, flat, limit, true)) {
             outcome = 1;
             return;
         }
@@ -368,7 +356,7 @@ int EvaluateProcess(const char* text, int length, cbcd* number, unsigned char* f
             alg_delete(t);
             return;
         }
-        kft_write_and_keep(t, flat, limit);
+        kft_write_and_keep(t, flat, limit, false);
         outcome = 1;
     });
     if (code) {
