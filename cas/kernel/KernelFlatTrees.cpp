@@ -81,8 +81,9 @@ bool kft_write_and_keep(alg_expr_node* t, unsigned char* flat, int limit, bool u
         alg_serialize_adopting(t, k.bytes, limit > 0 ? static_cast<unsigned>(limit) : 0, &adopted, &forced);
     if (unforced && (size == 0 || forced)) return false;
     if (size == 0) {
-        // Too large for the caller's buffer: the reason is told as the size
-        // and the writing tell it (a tree too deep, too large).
+        // The records do not fit the caller's buffer (or trees are written
+        // in device order): sized and written as ever, which raises what
+        // applies (a tree too deep, too large).
         const uint16_t full = alg_sizeofW(t);
         if (full == 0 || full > limit || !flat) do_error(4);
         alg_serialize(&t, flat, full);
