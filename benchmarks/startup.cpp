@@ -346,6 +346,30 @@
 // 1.45, 1.32, 1.41 (1.33), then 1.22, 1.38, 1.45, 1.26, 1.32 (1.32;
 // round_ratio 1.39 and 1.29); program_cpu_ms 30 against 20 in every run.
 // The cut, about 0.1 ms of processor time, is far below the runs' spread.
+// A host text asked for alone is now translated alone (the update check's
+// version and the first document's check each built the whole table of
+// 200 texts for one), the reverse character table is filled at its first
+// use (nothing to the frame converts text) and a held settings write is
+// matched by its key before the path most of them share. Counted per
+// thread to the frame (callgrind, the desktop thread dumped at the frame's
+// log line): the desktop thread 43.22 M before, 42.80 and 42.81 M after
+// the first, 42.65 and 42.66 M after the second, 42.52 and 42.52 M after
+// the third; the first frame's pixels the same in the three window modes
+// (two starts of each build). These counts include the update check's
+// start (0.24 M), whose 1 s timer comes before the frame only under
+// callgrind's slowdown, and the CAS state's initialiser zeroing 113 KB
+// before main (0.11 M instructions, a few microseconds). Looked at and
+// left: the page types' meta-objects (2.6 M) are the engine's, built for
+// the pages' signal handlers on their windows and items and for lookups
+// by id (the one C++ type the pages register costs 0.02 M); the glyphs are
+// 67 loads for hinted advances while the texts are shaped and 30 to draw,
+// each a glyph of its own (with FreeType's glyph cache on, 43.21 M); the
+// application object's 2.2 M is Qt's platform set-up, as the yardstick's.
+// The rounds are 63 (they were 21; the same measure and yardstick): runs
+// of one build moved 0.1 to 0.2 apart. In one run of 63 rounds (load 7 to
+// 9, ratio 1.21, round_ratio 1.23, program_ms 31.0, the yardstick's 25.6)
+// its three blocks of 21 gave 1.23, 1.19 and 1.25; resampled, the ratio's
+// spread (standard deviation) is 0.030 over 21 rounds, 0.019 over 63.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -527,7 +551,7 @@ double median(std::vector<double> v) {
 
 constexpr double kTimeGoal = 1.3;
 constexpr double kMemoryGoalMb = 60;
-constexpr int kRounds = 21;
+constexpr int kRounds = 63;
 constexpr int kSettleMs = 1500;
 
 void BM_LaunchAgainstMinimalWindow(benchmark::State& state) {

@@ -35,7 +35,7 @@ QString AppUpdateManager::HelperProgram() { return helperProgram(); }
 
 AppUpdateManager::AppUpdateManager(QObject* parent, const QLocale& locale)
     : QObject(parent),
-      version(StringResource().getMessage(9000)),
+      version(StringResource::message(9000)),
       language(locale.name().section('_', 0, 0)),
       application(kApplication),
       platform("02") {}

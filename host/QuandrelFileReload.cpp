@@ -33,7 +33,6 @@ QByteArray utf8(const QString& path) { return path.toUtf8(); }
 
 void QuandrelFile::CheckOpenFile() {
     FlashFileSystem* image = GetActiveFlashImage();
-    const StringResource strings;
 
     bool fresh, quiet;
     {
@@ -97,7 +96,7 @@ void QuandrelFile::CheckOpenFile() {
         const QString flash = GetFlashImagePath();
         const QString mcs = GetMcsImagePath();
         if (!flash.isEmpty() || !mcs.isEmpty()) {
-            information(strings.getMessage(8004).arg("1.00"));
+            information(StringResource::message(8004).arg("1.00"));
             image->OpenImage(utf8(flash).constData());
             image->ImportLegacyMCS(utf8(mcs).constData());
         }
@@ -106,29 +105,29 @@ void QuandrelFile::CheckOpenFile() {
     }
 
     if (IsMcsFile(path)) {
-        information(strings.getMessage(150).arg(strings.getMessage(8014)));
+        information(StringResource::message(150).arg(StringResource::message(8014)));
         if (image->ImportLegacyMCS(utf8(path).constData())) {
             InitializeNewDocumen(path);
             SetSaveOnAutoSave(false);
             return;
         }
-        critical(strings.getMessage(153).arg(path));
+        critical(StringResource::message(153).arg(path));
         reopenPrevious();
         return;
     }
 
     const bool conversion = IsFlsFile(path);
     if (conversion)
-        information(strings.getMessage(236).arg(strings.getMessage(8015)));
+        information(StringResource::message(236).arg(StringResource::message(8015)));
     const QFileInfo info(path);
     if (!info.isReadable()) {
         if (!quiet)
-            information(strings.getMessage(151).arg(path));
+            information(StringResource::message(151).arg(path));
         InitializeNewDocumen(QString());
         return;
     }
     if (!conversion && !info.isWritable())
-        information(strings.getMessage(152).arg(path));
+        information(StringResource::message(152).arg(path));
     // Saves of it that the program did not live to finish left their new
     // files beside it; none runs while it loads.
     safefile::RemoveUnfinishedSaves(safefile::LocalName(path));
@@ -148,7 +147,7 @@ void QuandrelFile::CheckOpenFile() {
         InitializeNewDocumen(QString());
         return;
     }
-    critical(strings.getMessage(153).arg(path));
+    critical(StringResource::message(153).arg(path));
     reopenPrevious();
 }
 

@@ -27,7 +27,6 @@
 #include "host/StartUpFonts.h"
 #include "host/StartUpWrites.h"
 #include "host/ThreadHeap.h"
-#include "mathml/UnicodeConverter.h"
 #include "runtime/Singleton.h"
 
 namespace {
@@ -134,9 +133,9 @@ bool QuandrelShell::Start() {
     // a heap of its own); those that begin later share.
     QdShareHeapsFromNow();
 
-    // The reverse character table is filled here, before the GUI thread
-    // (keys, paste) and the calculator thread can both convert text.
-    UnicodeConverter::Init();
+    // The reverse character table is filled at its first use, not here:
+    // nothing to the first frame converts text, and a first use on the GUI
+    // thread (keys, paste) and the calculator thread at once fills it once.
     InstallCalculatorThreadPort();
     QD_InitializeScreenImages();
     // Between its own steps this thread serves the engine's loader thread,

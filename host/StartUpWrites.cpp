@@ -127,7 +127,8 @@ std::optional<QVariant> HeldSettingValue(const QString& path, const QString& gro
     HeldState& s = held();
     QMutexLocker lock(&s.mutex);
     for (auto w = s.writes.rbegin(); w != s.writes.rend(); ++w) {
-        if (w->path != path || w->group != group || w->key != key)
+        // The key first: most held writes share the long path.
+        if (w->key != key || w->group != group || w->path != path)
             continue;
         // An initial value is held only for a file that had none; a later
         // write, held or not, comes after it.

@@ -225,20 +225,33 @@ constexpr Row kRows[] = {
 
 static_assert(std::size(kRows) == StringResource::kRowCount);
 
+const Row* findRow(int number) {
+    const Row* row = std::lower_bound(std::begin(kRows), std::end(kRows), number,
+                                      [](const Row& r, int n) { return r.number < n; });
+    return row == std::end(kRows) || row->number != number ? nullptr : row;
+}
+
+QString rowText(const Row& row) {
+    return row.kind == Fixed ? QString::fromLatin1(row.text) : QCoreApplication::translate("QObject", row.text);
+}
+
 } // namespace
 
 StringResource::StringResource(QObject* parent) : QObject(parent) {
     for (size_t i = 0; i < std::size(kRows); ++i)
-        texts[i] = kRows[i].kind == Fixed ? QString::fromLatin1(kRows[i].text)
-                                          : QCoreApplication::translate("QObject", kRows[i].text);
+        texts[i] = rowText(kRows[i]);
+}
+
+QString StringResource::message(int number) {
+    const Row* row = findRow(number);
+    return row ? rowText(*row) : QString();
 }
 
 StringResource::~StringResource() = default;
 
 QString StringResource::messageInCalculatorLanguage(int number, int language) {
-    const Row* row = std::lower_bound(std::begin(kRows), std::end(kRows), number,
-                                      [](const Row& r, int n) { return r.number < n; });
-    if (row == std::end(kRows) || row->number != number)
+    const Row* row = findRow(number);
+    if (!row)
         return QString();
     if (row->kind == Fixed)
         return QString::fromLatin1(row->text);
@@ -255,9 +268,8 @@ QString StringResource::messageInCalculatorLanguage(int number, int language) {
 }
 
 QString StringResource::getMessage(int number) const {
-    const Row* row = std::lower_bound(std::begin(kRows), std::end(kRows), number,
-                                      [](const Row& r, int n) { return r.number < n; });
-    if (row == std::end(kRows) || row->number != number)
+    const Row* row = findRow(number);
+    if (!row)
         return QString();
     return texts[static_cast<size_t>(row - std::begin(kRows))];
 }

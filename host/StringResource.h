@@ -24,6 +24,11 @@ public:
     // 85 and 203 exist and are empty).
     QString getMessage(int number) const;
 
+    // The text of message n as a table built now gives it, translating only
+    // that row: for a caller that needs one text (a table translates all
+    // two hundred rows).
+    static QString message(int number);
+
     // The text of message n in one of the calculator's languages (its
     // numbers: 0 German, 1 English, 2 Spanish, 3 French, 4 Finnish) from
     // this shell's catalogue of that language, whatever the installed

@@ -1586,7 +1586,7 @@ constexpr MessageText kMessagesFrench[] = {
     {2672, "Maths3"},
     {2673, "Trig"},
     {2674, "Var"},
-    {2675, "Catalogue"},
+    {2675, "Catalog."},
     {2676, "Avanc\xED\x0A"},
     {2677, "Nombre"},
     {2678, "Maths"},

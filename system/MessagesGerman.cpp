@@ -1587,7 +1587,7 @@ constexpr MessageText kMessagesGerman[] = {
     {2673, "Trig"},
     {2674, "Var"},
     {2675, "Katalog"},
-    {2676, "Erweitert"},
+    {2676, "Erweit."},
     {2677, "Zahl"},
     {2678, "Mathe"},
     {2679, "Symbol"},

@@ -15,8 +15,14 @@
 void DrawLauncherTitleShadow(KitThing* canvas) {
     static const unsigned short shades[7] = {0xC638, 0xC618, 0xCE59, 0xD69A, 0xDEFB, 0xEF7D, 0xF7DE};
     KitScreen* scr = KitThing::Screen();
-    if (!scr)
+    if (!scr || !canvas)
         return;
+    // The lines lie above the grid and its strip, which clip every drawing
+    // to themselves: they are drawn on the launcher screen that holds them.
+    // Drawn on the grid they never showed, and the rows between the title
+    // strip and the grid kept whatever a closed popup had left there.
+    while (canvas->fullRect.top > 27 && canvas->parent)
+        canvas = canvas->parent;
     const short right = static_cast<short>(KIT_VIRTUAL_XSIZE - 1);
     for (short i = 0; i < 7; ++i)
         scr->Line(canvas, 0, static_cast<short>(27 + i), right, static_cast<short>(27 + i),

@@ -2,10 +2,12 @@
 // the storage drive, the whole program offscreen, the launcher's MENU and
 // Open tapped through the desktop's pointer, the file picked in "Files",
 // Merge chosen and OK pressed; the variable the file holds is then in main
-// memory and "Complete!" on the LCD.
+// memory and "Complete!" on the LCD. And the launcher's screen around its
+// MENU popup.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImage>
 
 #include <cstring>
 #include <string>
@@ -16,6 +18,7 @@
 #include "WidgetProbe.h"
 #include "apps/launcher/IconScreen.h"
 #include "apps/storage/FlashFileDialog.h"
+#include "apps/system/OSVersionDetailPopup.h"
 #include "apps/storage/QDFileList.h"
 #include "core/storage/FlashFileSystem.h"
 #include "core/storage/MCSFolders.h"
@@ -123,5 +126,52 @@ TEST_F(BackupRestoreProgram, OpenAndMergeRestoresTheFilesVariable) {
     ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && LauncherShown(); }));
     EXPECT_EQ(Variable(), kValue);
 }
+
+// The launcher's MENU popup and the Version box it opens, upright (the
+// fixed window) and sideways (landscape): under the title strip the title
+// shadow shows, and stays once the box is closed. It never showed (the grid
+// that drew it clipped it away), and the box's title bar and shadow were
+// left in those rows after OK.
+class LauncherMenuProgram : public host_test::OffscreenProgram, public ::testing::WithParamInterface<int> {};
+
+// The rows under the title strip that differ from the title shadow.
+std::string ShadowFaults(const QImage& lcd) {
+    static const unsigned short shades[7] = {0xC638, 0xC618, 0xCE59, 0xD69A, 0xDEFB, 0xEF7D, 0xF7DE};
+    std::string faults;
+    for (int i = 0; i < 7; ++i) {
+        int wrong = 0;
+        for (int x = 0; x < lcd.width(); ++x) wrong += Rgb16(lcd, x, 27 + i) != shades[i];
+        if (wrong) faults += " row " + std::to_string(27 + i) + ": " + std::to_string(wrong) + " pixels";
+    }
+    return faults;
+}
+
+TEST_P(LauncherMenuProgram, TheTitleShadowShowsAndOutlivesTheVersionBox) {
+    ASSERT_NO_FATAL_FAILURE(startProgramInMode(GetParam()));
+    ASSERT_TRUE(WaitWithEvents([] { return host_test::OffscreenProgram::settled() && LauncherShown(); }));
+    EXPECT_EQ(ShadowFaults(lcd()), "") << "on the fresh launcher";
+
+    tap(KitPoint(40, 14));
+    KitPoint at;
+    ASSERT_TRUE(WaitWithEvents([&] { return host_test::OffscreenProgram::settled() && TextCentre<KitMenuButton>("Version", &at); }));
+    tap(at);
+    ASSERT_TRUE(WaitWithEvents([&] {
+        bool shown = false;
+        Parked([&] { shown = FindThing<OSVersionDetailPopup>() != nullptr; });
+        return host_test::OffscreenProgram::settled() && shown;
+    }));
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Return, "\r"));
+    ASSERT_TRUE(WaitWithEvents([] {
+        bool gone = false;
+        Parked([&] { gone = !FindThing<OSVersionDetailPopup>(); });
+        return host_test::OffscreenProgram::settled() && gone && LauncherShown();
+    }));
+    EXPECT_EQ(ShadowFaults(lcd()), "") << "once the Version box is closed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, LauncherMenuProgram, ::testing::Values(0, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == 0 ? "Fixed" : "Landscape");
+                         });
 
 } // namespace host_backup_restore_test

@@ -104,6 +104,10 @@ TEST_F(UiTexts, OnlyTheListedNumbersHaveRows) {
     QList<int> present;
     for (int n = -5; n <= 9100; ++n) {
         const QString text = table.getMessage(n);
+        // One text asked for alone is the table's, a gap's null included.
+        const QString alone = StringResource::message(n);
+        EXPECT_EQ(alone, text) << n;
+        EXPECT_EQ(alone.isNull(), text.isNull()) << n;
         if (!text.isNull())
             present << n;
         else
@@ -166,6 +170,7 @@ TEST_F(UiTexts, CataloguesCoverTheTableInEachLanguage) {
         EXPECT_EQ(table.getMessage(23), table.getMessage(32));
 
         for (int n : expectedNumbers()) {
+            EXPECT_EQ(StringResource::message(n), table.getMessage(n)) << n;
             const QString source = english.getMessage(n);
             const QString held = language.translator.translate("QObject", source.toUtf8().constData());
             if (kEnglishEverywhere.contains(n) || kFixed.contains(n)) {

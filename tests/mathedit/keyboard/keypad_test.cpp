@@ -8,7 +8,9 @@
 #include "mathedit/keyboard/QDKeyboardOwner.h"
 #include "mathedit/keyboard/QDKeypad.h"
 #include "mathedit/keyboard/QDSoftKeyboadTabWindow.h"
+#include "system/Messages.h"
 #include "toolkit/kit/ToolkitHostServices.h"
+#include "toolkit/widgets/QDTabSpinButton.h"
 
 namespace {
 
@@ -59,6 +61,58 @@ TEST(Keypad, PagesAndTabs) {
     EXPECT_EQ(tab(&sideways, 7), "abc");
     EXPECT_NE(dynamic_cast<QDSoftKeyboad_window*>(sideways.GetPageClient(7)), nullptr);
     EXPECT_EQ(dynamic_cast<QDSoftKeyboad_tabwindow*>(sideways.GetPageClient(0))->keyboard->clientRect.Width(), 393);
+}
+
+// Every tab of the shown keypad carries its whole text in each language,
+// on both groups of pages (the second reached by the tab scroller's
+// forward arrow, as a user gets there). A text wider than the 62-pixel tab
+// is cut at both sides: fewer of its pixels reach the screen than the same
+// text drawn in the open shows.
+TEST(Keypad, TabTextsFitTheirTabsInEveryLanguage) {
+    const int before = Qd_GetLangNo();
+    const char* const names[5] = {"German", "English", "Spanish", "French", "Finnish"};
+    for (int language = 0; language < 5; ++language) {
+        SCOPED_TRACE(names[language]);
+        ASSERT_EQ(Qd_SetLangNo(language), 0);
+        KeypadScreen s;
+        QDKeyboardInstance::ShowKeypad();
+        s.Pump();
+        QDKeyboardManager* k = QDKeyboardInstance::Keypad();
+        ASSERT_TRUE(k && k->IsVisible());
+        KitColor colour(k->colors[2], k->colors[2], 0);
+        // The pixels of the text's colour in a rectangle of the screen.
+        const auto inked = [&](int left, int top, int right, int bottom) {
+            int n = 0;
+            for (int y = top; y <= bottom; ++y)
+                for (int x = left; x <= right; ++x) n += s.At(x, y) == colour.foreground;
+            return n;
+        };
+        for (int group = 0; group < 2; ++group) {
+            if (group == 1) {
+                ASSERT_NE(k->tabSpin, nullptr);
+                const KitRect& r = k->tabSpin->fullRect;
+                s.Tap(r.right - (r.right - r.left) / 4, (r.top + r.bottom) / 2);
+                ASSERT_EQ(k->firstVisibleTab, 6);
+            }
+            const int last = k->tabSpin ? k->tabSpin->fullRect.top : k->fullRect.bottom + 1;
+            for (int i = k->firstVisibleTab; i < k->pageCount; ++i) {
+                const int top = k->fullRect.top + (i - k->firstVisibleTab) * k->tabHeight;
+                if (top + k->tabHeight > last) break;
+                const char* text = k->tabTexts[i];
+                SCOPED_TRACE(text);
+                s.Paint();
+                const int onTab = inked(k->fullRect.left, top, k->fullRect.left + k->tabWidth - 1, top + k->tabHeight - 1);
+                // The same text in the open, on the white above the keypad.
+                s.kit.Begin();
+                s.kit.screen->DrawText(s.focus, KitPoint(2, 2), text, colour, k->tabFont, -1);
+                s.kit.End();
+                const int whole = inked(0, 0, 100, 40);
+                EXPECT_GT(whole, 0);
+                EXPECT_GE(onTab, whole) << "the tab shows the text cut";
+            }
+        }
+    }
+    Qd_SetLangNo(before);
 }
 
 // Guards the manager's helpers: the keypad rectangle around an application
