@@ -1,5 +1,6 @@
 #include "cas/kernel/FlatTree.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 
@@ -118,6 +119,22 @@ bool flat_real_is_sound(const obcd& x) {
     return obcd_word_is_coded(obcd_expword(&x));
 }
 
+// alg_function_count_is_stored_form, whose answer depends on the tag and
+// count alone, remembered for the small counts: every operation a flat tree
+// is read into or adopted as asks it.
+bool flat_count_is_stored_form(uint8_t tag, uint16_t count) {
+    constexpr unsigned kCounts = 8;
+    // 0 not asked yet, 1 no, 2 yes.
+    static std::atomic<uint8_t> known[256][kCounts];
+    if (count >= kCounts) return alg_function_count_is_stored_form(tag, count);
+    std::atomic<uint8_t>& k = known[tag][count];
+    const uint8_t seen = k.load(std::memory_order_relaxed);
+    if (seen) return seen == 2;
+    const bool ok = alg_function_count_is_stored_form(tag, count);
+    k.store(ok ? 2 : 1, std::memory_order_relaxed);
+    return ok;
+}
+
 // Numbers and constants have fixed shapes that the number code relies on
 // without looking (a rational is two integers, pi carries its real), and so
 // have a power, a negation and a relation's two sides, whose operands the
@@ -163,7 +180,7 @@ bool flat_shape_ok(const alg_expr_node* n) {
     default:
         // Commands take their operands as the parser counted them; printing
         // and evaluation reach for an argument that is not there otherwise.
-        ok = alg_function_count_is_stored_form(n->tag, n->count);
+        ok = flat_count_is_stored_form(n->tag, n->count);
         break;
     }
     return ok;
@@ -194,6 +211,158 @@ alg_expr_node* flat_read_bound(alg_expr_node* n) {
     if (body && body->tag == TAG_PROTECT && body->count == 2 && alg_are_same(alg_operand(body, 2), alg_operand(n, 2)))
         return n;
     return alg_protect_wrapper(n, alg_copy(alg_operand(n, 2)));
+}
+
+// One record and its operands (alg_serialize_expression).
+unsigned char* flat_write(alg_expr_node* node, unsigned char* out, unsigned char* end) {
+    if (!node) return out;
+    // A record is quick to write: the break is polled at the first and then
+    // at every 64th, the stack at each.
+    if ((g_cas.flat.writePolls++ & 63) == 0)
+        CASBreakCheck0();
+    else
+        alg_check_stack();
+    FlatDepth depth;
+    alg_reset_length(node);
+    out = alg_serialize_node(node, out, end);
+    switch (node->tag) {
+    case TAG_INTEGER: return alg_serialize_ip_integer(alg_integer_of(node), out, end);
+    case TAG_REAL: return alg_serialize_real(node, out, end);
+    case TAG_SYMBOL: return alg_serialize_token(node, out, end);
+    case TAG_STRING:
+    case TAG_DIRECT: return alg_serialize_string(flat_text_of(node), out, end);
+    default: break;
+    }
+    if (node->count == 0) return out;
+    out = flat_write(node->first, out, end);
+    if (node->count >= 2) out = alg_serialize_rest(node, out, end);
+    return out;
+}
+
+// A tree written and adopted in one walk: its records go to a buffer of the
+// writer's own (out to end), and each node, once its record is written,
+// becomes the node the reading gives back from it (as flat_adopt_node makes
+// it). Adopting changes only what no record holds (flags, payload bytes past
+// a record's): a leaf whose count or digits the reading would change is left
+// as it is and the adoption given up. The walk also looks for the nodes the
+// error forcing acts on, as that forcing looks for them.
+struct FlatKeptWrite {
+    unsigned char* end;
+    bool full = false;     // the records did not fit: nothing is known
+    bool adopted = true;   // every node so far adopted
+    bool forced = false;   // an error, undefined or infinity node, or a chain not walked
+};
+
+bool flat_integer_as_read(const alg_expr_node* n) {
+    const ip_integer* x = alg_integer_of(n);
+    if (!x || n->rest || x->length < 1 || x->length > IP_MAX_DIGITS || n->count != x->length) return false;
+    if (x->length > 1 && x->digit[x->length - 1] == 0) return false;
+    return !(ip_is_zero(x) && (x->flags & IP_SIGN));
+}
+
+unsigned char* flat_write_kept(alg_expr_node* node, unsigned char* out, FlatKeptWrite& w) {
+    if (!node) {
+        w.adopted = false;
+        return out;
+    }
+    if ((g_cas.flat.writePolls++ & 63) == 0)
+        CASBreakCheck0();
+    else
+        alg_check_stack();
+    FlatDepth depth;
+    alg_reset_length(node);
+    const auto room = [&](size_t n) {
+        if (static_cast<size_t>(w.end - out) >= n) return true;
+        w.full = true;
+        return false;
+    };
+    if (!room(kFlatRecordHead)) return out;
+    out[0] = node->tag;
+    std::memcpy(out + 1, &node->count, 2);
+    out += kFlatRecordHead;
+    switch (node->tag) {
+    case TAG_INTEGER: {
+        const ip_integer* x = alg_integer_of(node);
+        if (!room(2 + static_cast<size_t>(x->length) + kFlatIntegerTail)) return out;
+        out = alg_serialize_ip_integer(x, out, w.end);
+        if (w.adopted && flat_integer_as_read(node))
+            node->flags = ALG_NUMERIC;
+        else
+            w.adopted = false;
+        return out;
+    }
+    case TAG_REAL:
+        if (!room(kFlatRealBytes)) return out;
+        out = alg_serialize_real(node, out, w.end);
+        if (w.adopted && node->count == 0) {
+            obcd x;
+            std::memcpy(x.b, alg_payload(node), kFlatRealBytes);
+            if (flat_real_is_sound(x)) {
+                std::memset(alg_payload(node) + kFlatRealBytes, 0,
+                            sizeof node->first + sizeof node->rest - kFlatRealBytes);
+                node->flags = ALG_NUMERIC;
+                return out;
+            }
+        }
+        w.adopted = false;
+        return out;
+    case TAG_SYMBOL:
+        if (!room(kFlatTokenBytes)) return out;
+        out = alg_serialize_token(node, out, w.end);
+        if (w.adopted && node->count == 0) {
+            std::memset(alg_payload(node) + kFlatTokenBytes, 0, sizeof node->first + sizeof node->rest - kFlatTokenBytes);
+            node->flags = 0;
+        } else {
+            w.adopted = false;
+        }
+        return out;
+    case TAG_STRING:
+    case TAG_DIRECT: {
+        const char* text = flat_text_of(node);
+        if (!room((text ? std::strlen(text) : 0) + 1)) return out;
+        w.adopted = false;
+        return alg_serialize_string(text, out, w.end);
+    }
+    default:
+        break;
+    }
+    // As flat_adopt_node takes an operation.
+    bool adopting = w.adopted;
+    switch (node->tag) {
+    case TAG_DIFF:
+    case TAG_INTEGRAL:
+    case TAG_LIM:
+    case TAG_PRODUCT_RANGE:
+    case TAG_SUM_RANGE:
+        adopting = false;
+        break;
+    default:
+        if (node->tag < TAG_RATIONAL || node->tag == TAG_DIRECT) adopting = false;
+        break;
+    }
+    if (node->tag == TAG_ERROR || node->tag == TAG_UNDEFINED || node->tag == TAG_INFINITY) w.forced = true;
+    if (adopting) node->flags = 0;
+    if (node->count == 0) {
+        if (!(adopting && !node->first && !node->rest && flat_shape_ok(node))) w.adopted = false;
+        return out;
+    }
+    // A count of 1 writes the first operand only: a chain after it is more
+    // than the record holds, and the forcing would look at it.
+    if (node->count == 1 && node->rest) w.adopted = false, w.forced = true;
+    if (!adopting) w.adopted = false;
+    out = flat_write_kept(node->first, out, w);
+    if (node->count >= 2)
+        for (alg_link_node* c = node->rest; c && !w.full; c = c->next) out = flat_write_kept(c->operand, out, w);
+    if (w.full || !w.adopted) return out;
+    if (!flat_shape_ok(node)) {
+        w.adopted = false;
+        return out;
+    }
+    // The numeric flag as alg_compute_numeric_flag sets it.
+    bool numeric = (node->first->flags & ALG_NUMERIC) != 0;
+    for (const alg_link_node* c = node->rest; c && numeric; c = c->next) numeric = (c->operand->flags & ALG_NUMERIC) != 0;
+    if (numeric && node->tag != TAG_CONST) node->flags = ALG_NUMERIC;
+    return out;
 }
 
 } // namespace
@@ -345,28 +514,7 @@ unsigned char* alg_serialize_rest(const alg_expr_node* node, unsigned char* out,
 }
 
 unsigned char* alg_serialize_expression(alg_expr_node* node, unsigned char* out, unsigned char* end) {
-    if (!node) return out;
-    // A record is quick to write: the break is polled at the first and then
-    // at every 64th, the stack at each.
-    if ((g_cas.flat.writePolls++ & 63) == 0)
-        CASBreakCheck0();
-    else
-        alg_check_stack();
-    FlatDepth depth;
-    alg_reset_length(node);
-    out = alg_serialize_node(node, out, end);
-    switch (node->tag) {
-    case TAG_INTEGER: return alg_serialize_ip_integer(alg_integer_of(node), out, end);
-    case TAG_REAL: return alg_serialize_real(node, out, end);
-    case TAG_SYMBOL: return alg_serialize_token(node, out, end);
-    case TAG_STRING:
-    case TAG_DIRECT: return alg_serialize_string(flat_text_of(node), out, end);
-    default: break;
-    }
-    if (node->count == 0) return out;
-    out = alg_serialize_expression(node->first, out, end);
-    if (node->count >= 2) out = alg_serialize_rest(node, out, end);
-    return out;
+    return flat_write(node, out, end);
 }
 
 bool alg_serialize_real_value(const obcd& x, void* buffer, unsigned size) {
@@ -392,9 +540,29 @@ unsigned char* alg_serialize(alg_expr_node** tree_ref, void* buffer, unsigned si
     g_cas.flat.writePolls = 0;
     flat_put_word(out, static_cast<uint16_t>(size));
     unsigned char* at = out + 2;
-    if (tree_ref) at = alg_serialize_expression(*tree_ref, at, end);
+    if (tree_ref) at = flat_write(*tree_ref, at, end);
     std::memset(at, 0, static_cast<size_t>(end - at));
     return out;
+}
+
+unsigned alg_serialize_adopting(alg_expr_node* tree, unsigned char* buffer, unsigned room, bool* adopted,
+                                bool* forced) {
+    *adopted = false;
+    *forced = true;
+    if (!tree || flat_swapping()) return 0;
+    const unsigned usable = (room < static_cast<unsigned>(CAS_FLAT_MAX_SIZE) ? room : CAS_FLAT_MAX_SIZE) & ~3u;
+    if (usable < kFlatSmallest) return 0;
+    FlatKeptWrite w{buffer + usable};
+    g_cas.flat.depth = 0;
+    g_cas.flat.writePolls = 0;
+    unsigned char* at = flat_write_kept(tree, buffer + 2, w);
+    if (w.full) return 0;
+    const size_t size = (static_cast<size_t>(at - buffer) + 3) & ~static_cast<size_t>(3);
+    flat_put_word(buffer, static_cast<uint16_t>(size));
+    std::memset(at, 0, static_cast<size_t>(buffer + size - at));
+    *adopted = w.adopted;
+    *forced = w.forced;
+    return static_cast<unsigned>(size);
 }
 
 // ----------------------------------------------------------------- reading

@@ -37,6 +37,17 @@ alg_expr_node* alg_reset_length(alg_expr_node* node);
 // its error instead of writing an empty tree, and nothing is written past
 // size. Padding bytes are written as zero.
 unsigned char* alg_serialize(alg_expr_node** tree_ref, void* buffer, unsigned size);
+// The flat tree of tree into buffer (room bytes), as alg_sizeofW and
+// alg_serialize give it, in one walk, and the tree made on the way into the
+// tree alg_unserialize reads back from those bytes (as alg_flat_adopt makes
+// it). Returns the size, or 0 when the records do not fit in room (nor in
+// the largest flat tree) or trees are written in device order: then nothing
+// is known, and the tree is as it was but for node flags. *adopted false:
+// the tree holds a node the reading builds otherwise; it is then only fit
+// for deleting. *forced: it holds an error, undefined or infinity node, what
+// the error forcing acts on (true too where the walk cannot tell).
+unsigned alg_serialize_adopting(alg_expr_node* tree, unsigned char* buffer, unsigned room, bool* adopted,
+                                bool* forced);
 // The flat tree of one ordinary real (number class CNUM) into a buffer of
 // size bytes, the same bytes alg_serialize writes for its real node, made
 // without the node (a program stores a statement's value at every step).

@@ -39,6 +39,7 @@ bool kft_degrees() { return alg_get_angle_mode() != 1; }
 // statement's result at once, and the reading costs more than the check.
 // Valid while the heap's generation is the one it was kept in.
 struct KftKeptTree {
+    // The largest tree kept.
     static constexpr unsigned kBytes = 512;
     alg_expr_node* tree = nullptr;
     const unsigned char* flat = nullptr;
@@ -46,7 +47,9 @@ struct KftKeptTree {
     uint16_t size = 0;
     // It holds an error, undefined or infinity node.
     bool marks = false;
-    unsigned char bytes[kBytes];
+    // Every result is written here first, and copied out once it is known
+    // to fit: the kept tree's bytes are the first size of them.
+    unsigned char bytes[CAS_FLAT_MAX_SIZE];
 };
 
 KftKeptTree& kft_kept() {
@@ -61,25 +64,61 @@ void kft_drop_kept() {
     k.flat = nullptr;
 }
 
-// Keeps t, just written to flat (size bytes), or deletes it.
-void kft_keep_written(alg_expr_node* t, const unsigned char* flat, uint16_t size) {
+// Writes t to flat, which holds limit bytes (a larger tree is refused), and
+// keeps it, made into the tree the reading gives back on the same walk, or
+// deletes it. The bytes are written where they are kept and copied out once
+// they are known to fit. unforced: t has not been through the error forcing,
+// and is written only when it holds no node the forcing acts on (the forcing
+// would give it back as it is, and the walk that writes it tells): false is
+// returned otherwise, with nothing written and t as it was but for node
+// flags (which neither the forcing nor the bytes read).
+bool kft_write_and_keep(alg_expr_node* t, unsigned char* flat, int limit, bool unforced) {
     kft_drop_kept();
     KftKeptTree& k = kft_kept();
-    if (size > KftKeptTree::kBytes || !alg_flat_adopt(t, &k.marks)) {
+    bool adopted = false;
+    bool forced = false;
+    const unsigned size =
+        alg_serialize_adopting(t, k.bytes, limit > 0 ? static_cast<unsigned>(limit) : 0, &adopted, &forced);
+    if (unforced && (size == 0 || forced)) return false;
+    if (size == 0) {
+        // The records do not fit the caller's buffer (or trees are written
+        // in device order): sized and written as ever, which raises what
+        // applies (a tree too deep, too large).
+        const uint16_t full = alg_sizeofW(t);
+        if (full == 0 || full > limit || !flat) do_error(4);
+        alg_serialize(&t, flat, full);
         alg_delete(t);
-        return;
+        return true;
+    }
+    if (!flat) do_error(4);
+    std::memcpy(flat, k.bytes, size);
+    if (!adopted || size > KftKeptTree::kBytes) {
+        alg_delete(t);
+        return true;
     }
     k.tree = t;
     k.flat = flat;
-    k.size = size;
+    k.size = static_cast<uint16_t>(size);
+    k.marks = forced;
     k.generation = heap_generation();
-    std::memcpy(k.bytes, flat, size);
+    return true;
+}
+
+// The error forcing that ends an evaluation; raises a fatal code.
+alg_expr_node* kft_force_errors(alg_expr_node* t) {
+    int forced = 0;
+    t = alg_force_errors_fatal(t, &forced);
+    if (forced) do_error(forced);
+    if (!t) do_error(2);
+    return t;
 }
 
 // Steps every evaluation entry shares, from the parse to the resolved error
 // nodes. Raises its codes. ok_special: No Solution, done and Identity count
-// as values.
-alg_expr_node* kft_evaluate_text(const char* text, int length, bool approximate, bool ok_special) {
+// as values. force: false leaves the error forcing (kft_force_errors) to
+// the caller.
+alg_expr_node* kft_evaluate_text(const char* text, int length, bool approximate, bool ok_special,
+                                 bool force = true) {
     if (length <= 0) do_error(4);
     // How the previous statement of a line wanted its result shown (kept
     // as factor left it, or as a fraction) is no switch for this one: its
@@ -178,9 +217,7 @@ alg_expr_node* kft_evaluate_text(const char* text, int length, bool approximate,
     if (!ok_special)
         for (int special : {18, 106, 291})
             if (alg_contains_error_number(t, special)) do_error(special);
-    int forced = 0;
-    t = alg_force_errors_fatal(t, &forced);
-    if (forced) do_error(forced);
+    if (force) return kft_force_errors(t);
     if (!t) do_error(2);
     return t;
 }
@@ -291,7 +328,16 @@ int EvaluateProcess(const char* text, int length, cbcd* number, unsigned char* f
     int outcome = 3;
     const int limit = capacity > 0 ? capacity : CAS_CHAR_BUFFER_SIZE;
     const int code = kft_run([&] {
-        alg_expr_node* t = kft_evaluate_text(text, length, approximate != 0, true);
+        alg_expr_node* t = kft_evaluate_text(text, length, approximate != 0, true, false);
+        // The forcing gives a number, or a complex number of two reals, back
+        // as it is.
+        const bool numeric = t->tag == TAG_REAL || (t->tag == TAG_COMPLEX && t->count == 2 &&
+                                                    t->first->tag == TAG_REAL && t->rest->operand->tag == TAG_REAL);
+        if (!numeric && !approximate && kft_write_and_keep(t, flat, limit, true)) {
+            outcome = 1;
+            return;
+        }
+        t = kft_force_errors(t);
         cbcd value{};
         if (t->tag == TAG_REAL) {
             value.re = alg_real_of(t);
@@ -311,11 +357,7 @@ int EvaluateProcess(const char* text, int length, cbcd* number, unsigned char* f
             alg_delete(t);
             return;
         }
-        // The caller's buffer holds limit bytes; a larger tree is refused.
-        const uint16_t size = alg_sizeofW(t);
-        if (size == 0 || size > limit || !flat) do_error(4);
-        alg_serialize(&t, flat, size);
-        kft_keep_written(t, flat, size);
+        kft_write_and_keep(t, flat, limit, false);
         outcome = 1;
     });
     if (code) {

@@ -52,13 +52,18 @@ TEST_F(KernelFlatTrees, EvaluationGivesANumberOrAFlatTree) {
     EXPECT_EQ(error, 2);
 }
 
+// A small plain result, one with infinities (which the error forcing looks
+// at) and one too large to keep: none is written in part.
 TEST_F(KernelFlatTrees, AFlatResultMustFitTheCallersBuffer) {
-    cbcd number{};
-    int error = 0;
-    std::vector<unsigned char> small(8, 0xAB);
-    EXPECT_EQ(EvaluateProcess("x+1", 3, &number, small.data(), &error, 0, 8), 3);
-    EXPECT_EQ(error, 4);
-    for (unsigned char b : small) EXPECT_EQ(b, 0xAB);
+    for (const std::string text : {"x+1", "{x,\xEE\x05}", "\xE0\x42((x+1)^30)"}) {
+        cbcd number{};
+        int error = 0;
+        std::vector<unsigned char> small(64, 0xAB);
+        EXPECT_EQ(EvaluateProcess(text.c_str(), static_cast<int>(text.size()), &number, small.data(), &error, 0, 8), 3)
+            << text;
+        EXPECT_EQ(error, 4) << text;
+        for (unsigned char b : small) EXPECT_EQ(b, 0xAB) << text;
+    }
 }
 
 // The two trees node for node: tags, counts, flags, and a leaf's payload
@@ -90,19 +95,32 @@ void ExpectSameNodes(const alg_expr_node* a, const alg_expr_node* b, const std::
 
 // The statement's result tree an entry line takes: the same tree, flags
 // and all, as reading the flat tree gives, whether it was kept (a factored
-// form, whose flags the reading drops; a matrix; a real; a big integer) or
-// read again (a text, an unevaluated integral).
+// form, whose flags the reading drops; a matrix; a real; a big integer;
+// infinities, which the error forcing looks at) or read again (a text, an
+// unevaluated integral, a tree too large to keep). The bytes are the ones
+// the tree read from them writes.
 TEST_F(KernelFlatTrees, TheTakenResultTreeIsTheTreeReadFromTheFlatTree) {
-    // factor, diff, ln, the integral sign, and.
+    // factor, diff, ln, the integral sign, and, infinity, expand.
     const char* lines[] = {"\xE0\x45(x^2-5*x+6)", "\xE0\x3A(\xE0\x5F(x^2+1),x)", "[[1,2],[3,4]]*[[5,6],[7,8]]",
-                           "x+1.5", "{x,-3,2^70}", "\"ab\"", "\xEE\x53(\xEE\x02^(x^2),x)", "x>1 \xE0\x04 x<3"};
+                           "x+1.5", "{x,-3,2^70}", "\"ab\"", "\xEE\x53(\xEE\x02^(x^2),x)", "x>1 \xE0\x04 x<3",
+                           "{x,\xEE\x05,-\xEE\x05}", "\xE0\x42((x+1)^30)"};
     for (const char* text : lines) {
         cbcd number{};
         int error = 0;
         ASSERT_EQ(Evaluate(text, 0, &number, &error), 1) << text << " " << error;
         alg_expr_node* read = alg_unserialize(flat.data());
-        alg_expr_node* taken = TakeEvaluatedTree(flat.data());
+        bool kept = false;
+        alg_expr_node* taken = TakeEvaluatedTree(flat.data(), &kept);
         ExpectSameNodes(read, taken, text);
+        if (kept) {
+            alg_expr_node* again = alg_copy(taken);
+            const uint16_t size = alg_sizeofW(again);
+            ASSERT_EQ(size, alg_get_size_flat(flat.data())) << text;
+            std::vector<unsigned char> bytes(size);
+            alg_serialize(&again, bytes.data(), size);
+            EXPECT_EQ(std::memcmp(bytes.data(), flat.data(), size), 0) << text;
+            alg_delete(again);
+        }
         alg_delete(taken);
         // Once taken, the tree is read from the bytes.
         taken = TakeEvaluatedTree(flat.data());
