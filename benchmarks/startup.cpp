@@ -370,6 +370,23 @@
 // 9, ratio 1.21, round_ratio 1.23, program_ms 31.0, the yardstick's 25.6)
 // its three blocks of 21 gave 1.23, 1.19 and 1.25; resampled, the ratio's
 // spread (standard deviation) is 0.030 over 21 rounds, 0.019 over 63.
+// The loader thread again (callgrind, every thread dumped at a breakpoint
+// on the frame's log line, two starts of each build, the resizable page):
+// the status bar's texts set the family and size of the desktop's default
+// font by name, which a text has already; the grouped property had the
+// loader build the whole font value type (0.3 M). The page's touch hold,
+// its file drops and the screen's text drop, which the first frame does
+// not show, come from files loaded with the late parts (by then at once
+// after that frame); the pages that use nothing of the window module no
+// longer import it. The loader 19.54 and 19.57 M before, 18.72 and 18.72 M
+// after; the desktop thread 43.11 and 43.10 M, then 43.01 and 42.96 M; the
+// font thread and the calculator as before. The first frame's pixels are
+// the same in the three window modes. The fixed page (one start of each):
+// the loader 22.30 M, then 21.44 M. Left: the fixed page still compiles
+// its LCD window (an inline component) with the page though only a saved
+// open LCD window shows it; the screen module's qmldir search (15 misses)
+// would need the module found first in the import paths, which costs the
+// other modules' searches a miss at each version level.
 #include <benchmark/benchmark.h>
 
 #include <QDir>

@@ -476,6 +476,7 @@ QPoint Quandrel::getDialogPosition(QObject* windowObject, QObject* dialogObject)
 }
 
 QSize Quandrel::screenFreeArea(QObject* windowObject) { return ScreenFreeArea(qobject_cast<QWindow*>(windowObject)); }
+QRect Quandrel::screenFreeRect(QObject* windowObject) { return ScreenFreeRect(qobject_cast<QWindow*>(windowObject)); }
 
 // ---- input -------------------------------------------------------------------
 

@@ -169,6 +169,9 @@ public slots:
     // The room the contents of window may take on its screen: the screen's
     // free area (task bars left out) less the window's frame.
     QSize screenFreeArea(QObject* window);
+    // Where the contents of window may lie on the screen that holds it: its
+    // screen's free area less its frame.
+    QRect screenFreeRect(QObject* window);
 
     // Pen, key and gesture input.
     void onPress(QPoint point);

@@ -34,3 +34,19 @@ void ScreenAreas(QList<QRect>* screens, QList<QRect>* free) {
         free->append(s->availableGeometry());
     }
 }
+
+QRect ScreenFreeRect(const QWindow* window) {
+    QList<QRect> screens;
+    QList<QRect> free;
+    ScreenAreas(&screens, &free);
+    if (free.isEmpty()) return QRect();
+    const QMargins frame = window ? window->frameMargins() : QMargins();
+    const QPoint corner = window ? window->position() - QPoint(frame.left(), frame.top()) : QPoint();
+    QRect area = free.front();
+    for (int i = 0; i < screens.size() && i < free.size(); ++i)
+        if (screens[i].contains(corner)) {
+            area = free[i];
+            break;
+        }
+    return area.marginsRemoved(frame);
+}

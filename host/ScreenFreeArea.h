@@ -11,6 +11,11 @@ class QWindow;
 
 QSize ScreenFreeArea(const QWindow* window);
 
+// The free area of the screen that holds window's top-left corner (the
+// first screen when none does), less the window's frame: where its
+// contents may lie, in the coordinates of its position.
+QRect ScreenFreeRect(const QWindow* window);
+
 // A screen of this size stands in for the real one (the headless platform
 // has one screen of a fixed size); an empty size brings the real one back.
 void SetScreenFreeAreaStandIn(QSize size);

@@ -3,6 +3,7 @@
 #ifdef QD_CHECK_DIFF_SHORTCUTS
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #endif
 
 #include "cas/algebra/Builders.h"
@@ -221,23 +222,33 @@ alg_expr_node* d_sorted_product(alg_expr_node* t) {
     }
     for (int i = 1; i < n; ++i)
         if (d_may_merge(factors[i - 1], factors[i])) return nullptr;
-    for (int i = 0; i < nested; ++i) alg_free_node_shell(shells[i]);
-    alg_link_node* chain = nullptr;
-    for (int i = n - 1; i >= 0; --i) chain = alg_new_link(factors[i], chain);
-    for (alg_link_node* c = t->rest; c;) {
-        alg_link_node* next = c->next;
-        do_free(c);
-        c = next;
+    // The links of t and of the products taken apart are as many as the
+    // new chain needs (one less than its operands): they carry it, and
+    // only the emptied product nodes are freed.
+    alg_link_node* links[2 * kPlainFactors];
+    int used = 0;
+    auto harvest = [&](alg_link_node* c) {
+        for (; c; c = c->next) links[used++] = c;
+    };
+    harvest(t->rest);
+    for (int i = 0; i < nested; ++i) {
+        harvest(shells[i]->rest);
+        do_free(shells[i]);
     }
+    alg_expr_node* const* op = factors;
     if (coefficient) {
         t->first = coefficient;
     } else {
-        t->first = chain->operand;
-        alg_link_node* head = chain;
-        chain = chain->next;
-        do_free(head);
+        t->first = factors[0];
+        ++op;
     }
-    t->rest = chain;
+    alg_link_node** tail = &t->rest;
+    for (int i = 0; i < used; ++i) {
+        links[i]->operand = op[i];
+        *tail = links[i];
+        tail = &links[i]->next;
+    }
+    *tail = nullptr;
     alg_compute_length(t);
     return alg_compute_numeric_flag(t);
 }
@@ -510,14 +521,70 @@ alg_expr_node* d_of_kept(const alg_expr_node* t, const alg_expr_node* x, Derivat
     return d(alg_copy(t), x);
 }
 
+// Whether alg_derivative answers t with the exact 0 by its kind alone: an
+// integer other than x.
+bool d_fixed_integer(const alg_expr_node* t, const alg_expr_node* x) {
+    return t->tag == TAG_INTEGER && !alg_are_same(t, x);
+}
+
+// The value k of an integer exponent of one digit byte, its sign flag only,
+// for which the number tower makes k + (-1) a fresh integer of one digit
+// byte (k not 0, 1 or -255); 0 for any other exponent.
+int d_byte_exponent(const alg_expr_node* n) {
+    if (n->tag != TAG_INTEGER || alg_eval_hooks_set()) return 0;
+    const ip_integer* i = alg_integer_of(n);
+    if (i->length != 1) return 0;
+    const int m = i->digit[0];
+    if (i->flags == 0 && m >= 2) return m;
+    if (i->flags == IP_SIGN && m >= 1 && m <= 254) return -m;
+    return 0;
+}
+
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+// The integer n-1 above against the sum the number tower makes, digit bytes
+// and all.
+void d_check_exponent(const alg_expr_node* quick, const alg_expr_node* n) {
+    alg_expr_node* full = alg_expression_plus_expression(alg_copy(n), alg_minus_one());
+    const ip_integer* a = alg_integer_of(quick);
+    const ip_integer* b = full->tag == TAG_INTEGER ? alg_integer_of(full) : nullptr;
+    if (!d_identical(quick, full) || !b || a->flags != b->flags || a->length != b->length ||
+        std::memcmp(a->digit, b->digit, a->length) != 0) {
+        std::fprintf(stderr, "derivative short cut n-1 differs from the number tower\n");
+        std::abort();
+    }
+    alg_delete(full);
+}
+#endif
+
 // The power rule for u^v: u^v v' ln(u) + v u^(v-1) u'.
 alg_expr_node* d_power_rule(alg_expr_node* p, const alg_expr_node* x, DerivativeFn d) {
     alg_expr_node* du = d_of_kept(p->first, x, d);
-    alg_expr_node* dv = d_of_kept(p->rest->operand, x, d);
+    // An integer or a symbol as the exponent: v' is 1 for x itself, else 0,
+    // and then the first term vanishes (null below) without being made.
+    const alg_expr_node* e = p->rest->operand;
+    alg_expr_node* dv = nullptr;
+    if (d != alg_derivative || (e->tag != TAG_SYMBOL && e->tag != TAG_INTEGER)) {
+        dv = d_of_kept(e, x, d);
+    } else if (alg_are_same(e, x)) {
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+        dv = d_checked(alg_one(), d(alg_copy(e), x), "d(leaf)");
+#else
+        dv = alg_one();
+#endif
+    } else {
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+        alg_expr_node* full = d(alg_copy(e), x);
+        if (!d_is_exact_zero(full)) {
+            std::fprintf(stderr, "derivative short cut d(v)=0 differs from the rules\n");
+            std::abort();
+        }
+        alg_delete(full);
+#endif
+    }
     // With a constant base the power itself is needed no more below.
     const bool constantBase = d_is_exact_zero(du);
     alg_expr_node* first = dv;
-    if (!d_is_exact_zero(dv)) {
+    if (dv && !d_is_exact_zero(dv)) {
         alg_expr_node* ln = d_ln_of_base(p->first);
         first = d_times_chain(d_times_chain(constantBase ? p : alg_copy(p), dv), ln);
         if (constantBase) p = nullptr;
@@ -525,12 +592,45 @@ alg_expr_node* d_power_rule(alg_expr_node* p, const alg_expr_node* x, Derivative
     if (constantBase) {
         alg_delete(du);
         alg_delete(p);
-        return first;
+        return first ? first : alg_zero();
     }
-    alg_expr_node* v = alg_copy(p->rest->operand);
-    p->rest->operand = alg_expression_plus_expression(p->rest->operand, alg_minus_one());
-    alg_expr_node* lowered = d_lowered_power(p);
+    alg_expr_node* v = p->rest->operand;
+    alg_expr_node* lowered;
+    if (const int k = d_byte_exponent(v)) {
+        // The exponent itself becomes the factor v; u^(v-1) gets the integer
+        // k-1, and x^1 is x at once.
+        if (k == 2 && p->first->tag == TAG_SYMBOL) {
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+            alg_expr_node* full = d_lowered_power(
+                alg_make_power(alg_copy(p->first), alg_expression_plus_expression(alg_copy(v), alg_minus_one())));
+#endif
+            p->rest->operand = nullptr;
+            lowered = alg_extract_first(p);
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+            lowered = d_checked(lowered, full, "x^(2-1)");
+#endif
+        } else {
+            p->rest->operand = alg_from_short(static_cast<int16_t>(k - 1));
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+            d_check_exponent(p->rest->operand, v);
+#endif
+            lowered = d_lowered_power(p);
+        }
+    } else {
+        v = alg_copy(v);
+        p->rest->operand = alg_expression_plus_expression(p->rest->operand, alg_minus_one());
+        lowered = d_lowered_power(p);
+    }
     alg_expr_node* second = d_times_chain(d_times_chain(lowered, du), v);
+    if (!first) {
+        // 0 + second as d_plus_term gives it.
+        if (!d_kept_beside_zero(second)) return alg_expression_plus_expression(alg_zero(), second);
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+        return d_checked(second, alg_expression_plus_expression(alg_zero(), alg_copy(second)), "0+t");
+#else
+        return second;
+#endif
+    }
     return d_plus_term(first, second);
 }
 
@@ -553,6 +653,20 @@ alg_expr_node* d_cos(alg_expr_node* f) {
 #endif
 }
 
+// A sum that holds a symbol looks negative as its last term does: the
+// root-and-number sign test and the approximation of alg_expression_is_minus
+// both need a sum of numbers.
+bool d_sum_with_symbol_looks_minus(const alg_expr_node* u) {
+    const bool minus = alg_expression_is_minus(alg_last(u));
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+    if (minus != (alg_expression_is_minus(u) != 0)) {
+        std::fprintf(stderr, "derivative short cut sign of a sum differs from its sign test\n");
+        std::abort();
+    }
+#endif
+    return minus;
+}
+
 // 1/u for ln(u). Of a sum that holds a symbol and is not negative-looking
 // the power rules find nothing to check, rewrite or take out (while
 // the tree is logic-free): u^-1 is the power node made afresh with its numeric
@@ -560,7 +674,7 @@ alg_expr_node* d_cos(alg_expr_node* f) {
 alg_expr_node* d_ln(alg_expr_node* f) {
     const alg_expr_node* u = f->first;
     if (!logic_free() || f->count != 1 || u->tag != TAG_PLUS || !alg_type_is_present(u, TAG_SYMBOL) ||
-        alg_expression_is_minus(u))
+        d_sum_with_symbol_looks_minus(u))
         return alg_d_ln(f);
 #ifdef QD_CHECK_DIFF_SHORTCUTS
     alg_expr_node* full = alg_d_ln(alg_copy(f));
@@ -629,6 +743,32 @@ alg_expr_node* alg_derivativeABS(alg_expr_node* e, const alg_expr_node* x) {
 }
 
 alg_expr_node* alg_derivative_plus(alg_expr_node* sum, const alg_expr_node* x) {
+    if (sum->tag == TAG_PLUS && sum->count == 2) {
+        // One term an integer: its derivative is the 0 that the step below
+        // drops beside a term it keeps as it is.
+        alg_expr_node** a = &sum->first;
+        alg_expr_node** b = &sum->rest->operand;
+        const bool fixedA = d_fixed_integer(*a, x);
+        if (fixedA != d_fixed_integer(*b, x)) {
+            alg_expr_node** term = fixedA ? b : a;
+            alg_expr_node** fixed = fixedA ? a : b;
+            *term = alg_derivative(*term, x);
+            if (d_kept_beside_zero(*term)) {
+                alg_expr_node* kept = *term;
+                alg_delete(*fixed);
+                alg_free_node_shell(sum);
+#ifdef QD_CHECK_DIFF_SHORTCUTS
+                alg_expr_node* full = fixedA ? alg_expression_plus_expression(alg_zero(), alg_copy(kept))
+                                             : alg_expression_plus_expression(alg_copy(kept), alg_zero());
+                return d_checked(kept, full, "t+c");
+#else
+                return kept;
+#endif
+            }
+            *fixed = d_constant(*fixed);
+            return d_sum_top(sum);
+        }
+    }
     d_each_operand(sum, x, alg_derivative);
     if (sum->tag == TAG_PLUS && sum->count == 2) {
         // The sum rules' own first step for two terms, one of them 0.

@@ -11,6 +11,7 @@
 #include "cas/algebra/TrigSimplify.h"
 #include "cas/algebra/UninertifyFixed.h"
 #include "cas/calculus/LimitEngine.h"
+#include "cas/calculus/LimitGrowthScales.h"
 #include "cas/calculus/Series.h"
 #include "cas/commands/OutputSort.h"
 #include "cas/kernel/AlgebraSystem.h"
@@ -23,6 +24,7 @@
 #include "cas/linalg/ListOps.h"
 #include "cas/kernel/NumberTower.h"
 #include "cas/kernel/Protection.h"
+#include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/TreeQueries.h"
 #include "cas/solve/RemoveInert.h"
 #include "cas/solve/VarList.h"
@@ -146,6 +148,40 @@ int ex_is_branch_cut_point(const alg_expr_node* f, const alg_expr_node* x, const
 }
 
 namespace {
+
+// Whether x replaced by x^2 can give f (borrowed) a series where f has
+// none: only where a part of f has a fractional expansion (a root, a power
+// that is not whole, an inverse function at its branch point, a function
+// the series rules do not know). Sums, products, whole powers,
+// exponentials, logarithms and the functions below of parts without one
+// have none: their series in x^2 is theirs in x with the exponents doubled,
+// and it fails where theirs fails (a logarithm of x, as in the quotients
+// l'Hospital's rule gives for ln(ln(x + 1)) - ln(ln(x)), each costing two
+// series and two common denominators).
+bool ld_square_may_help(const alg_expr_node* f, const alg_expr_node* x) {
+    if (!alg_contains_var(f, x)) return false;
+    switch (f->tag) {
+    case TAG_SYMBOL: return false;
+    case TAG_POWER:
+        if (f->count != 2) return true;
+        if (alg_contains_var(f->first, x) && alg_operand(f, 2)->tag != TAG_INTEGER) return true;
+        return ld_square_may_help(f->first, x) || ld_square_may_help(alg_operand(f, 2), x);
+    case TAG_PLUS:
+    case TAG_TIMES:
+    case TAG_LN:
+    case TAG_SIN:
+    case TAG_COS:
+    case TAG_TAN:
+    case TAG_ARCTAN:
+    case TAG_SINH:
+    case TAG_COSH:
+    case TAG_TANH:
+        for (int i = 1; i <= f->count; ++i)
+            if (ld_square_may_help(alg_operand(f, i), x)) return true;
+        return false;
+    default: return true;
+    }
+}
 
 alg_expr_node* ld_serious_side(alg_expr_node* f, alg_expr_node* x, alg_expr_node* a, int side) {
     // A leading numeric factor is kept out of the expansion.
@@ -277,6 +313,13 @@ alg_expr_node* alg_limit_serious(alg_expr_node* f, alg_expr_node* x, alg_expr_no
     return r;
 }
 
+namespace {
+
+alg_expr_node* ld_dispatch(alg_expr_node* f, alg_expr_node* x, alg_expr_node* a, alg_expr_node* d, int depth,
+                           int pass);
+
+} // namespace
+
 alg_expr_node* alg_limit_dispatch(alg_expr_node* f, alg_expr_node* x, alg_expr_node* a, alg_expr_node* d, int depth,
                                   int pass) {
     CASBreakCheck0();
@@ -286,6 +329,29 @@ alg_expr_node* alg_limit_dispatch(alg_expr_node* f, alg_expr_node* x, alg_expr_n
         alg_delete(d);
         return f;
     }
+    if (!alg_limit_failure_memo_on(f)) return ld_dispatch(f, x, a, d, depth, pass);
+    if (alg_limit_failure_known(f, x, a, d, depth, pass)) {
+        ld_free4(f, x, a, d);
+        return alg_failure_marker();
+    }
+    // The arguments are consumed: the key is kept aside until the answer
+    // is known.
+    alg_expr_node* key = alg_copy(f);
+    alg_expr_node* keyX = alg_copy(x);
+    alg_expr_node* keyA = alg_copy(a);
+    alg_expr_node* keyD = alg_copy(d);
+    ScopedRestore freeKey([&] { ld_free4(key, keyX, keyA, keyD); });
+    const unsigned stops = alg_limit_depth_stops();
+    alg_expr_node* r = ld_dispatch(f, x, a, d, depth, pass);
+    if (alg_is_failure_marker(r))
+        alg_limit_note_failure(key, keyX, keyA, keyD, depth, pass, alg_limit_depth_stops() - stops);
+    return r;
+}
+
+namespace {
+
+alg_expr_node* ld_dispatch(alg_expr_node* f, alg_expr_node* x, alg_expr_node* a, alg_expr_node* d, int depth,
+                           int pass) {
     switch (f->tag) {
     case TAG_PIECEWISE: return alg_limit_piecewise_hack(f, x, a, d, depth, pass);
     case TAG_HEAVISIDE: return alg_limit_heaviside_hack(f, x, a, d, depth, pass);
@@ -329,6 +395,7 @@ alg_expr_node* alg_limit_dispatch(alg_expr_node* f, alg_expr_node* x, alg_expr_n
             alg_delete(r);
             const bool fromAbove = alg_is_numeric_zero(a) && alg_limit_sign_of(d) == 1;
             if (!fromAbove && !alg_is_infinity(a)) return alg_limit_nonserious(f, x, a, d, depth + 1, pass);
+            if (!ld_square_may_help(f, x)) return alg_limit_nonserious(f, x, a, d, depth + 1, pass);
             alg_expr_node* sq = alg_expression_to_power(alg_copy(x), alg_two());
             alg_expr_node* g = apply_safe_subst(alg_copy(f), x, sq);
             alg_delete(sq);
@@ -352,3 +419,5 @@ alg_expr_node* alg_limit_dispatch(alg_expr_node* f, alg_expr_node* x, alg_expr_n
     ld_free4(f, x, a, d);
     return q;
 }
+
+} // namespace

@@ -24,6 +24,7 @@
 #include "cas/kernel/ScopedRestore.h"
 #include "cas/kernel/Tags.h"
 #include "cas/kernel/TreeQueries.h"
+#include "numbers/Primitives.h"
 
 struct LimitScaleMemo {
     static constexpr size_t kMaxEntries = 256;
@@ -36,11 +37,30 @@ struct LimitScaleMemo {
     };
     std::vector<Entry> entries;
 
+    // Failed dispatches: f, x, a and d with the state, depth and pass.
+    static constexpr size_t kMaxFailures = 128;
+    struct Failure {
+        alg_expr_node* f;
+        alg_expr_node* x;
+        alg_expr_node* a;
+        alg_expr_node* d;
+        std::array<int, 12> state;
+        int nodes;
+        unsigned stops;
+    };
+    std::vector<Failure> failures;
+
     ~LimitScaleMemo() {
         for (Entry& entry : entries) {
             alg_delete(entry.e);
             alg_delete(entry.x);
             alg_delete(entry.value);
+        }
+        for (Failure& failure : failures) {
+            alg_delete(failure.f);
+            alg_delete(failure.x);
+            alg_delete(failure.a);
+            alg_delete(failure.d);
         }
     }
 };
@@ -831,6 +851,62 @@ alg_expr_node* alg_limit_by_growth_scales(const alg_expr_node* f, const alg_expr
     g_cas.calculus.limit_scale_level = static_cast<uint8_t>(level + 1);
     ScopedRestore restore([level] { g_cas.calculus.limit_scale_level = static_cast<uint8_t>(level); });
     return gs_limit_by_scales(f, x, level);
+}
+
+namespace {
+
+// Dispatches of fewer nodes are not kept: they fail quickly, and most
+// calls are of such parts.
+constexpr int kFailureMinNodes = 24;
+// Nor larger ones than the rules take (sums stop at 300).
+constexpr int kFailureMaxNodes = 300;
+
+// What a dispatch depends on besides its arguments, its depth and pass: the
+// driver's state and the modes the rules set on the way.
+std::array<int, 12> lf_state(int depth, int pass) {
+    const CasCalculusState& c = g_cas.calculus;
+    return {c.limit_internal,
+            c.limit_log_form,
+            c.limit_sum_depth,
+            c.limit_scale_level,
+            c.limit_lhospital_sides,
+            get_complex_result_ok() ? 1 : 0,
+            get_decimal_calc_ok(),
+            alg_get_obcd_mode(),
+            get_not_eval_piecewise(),
+            g_cas.system.integrated_heaviside,
+            depth,
+            pass};
+}
+
+} // namespace
+
+bool alg_limit_failure_memo_on(const alg_expr_node* f) {
+    return g_cas.calculus.limit_scale_memo && alg_nodecount(f) >= kFailureMinNodes &&
+           alg_nodecount(f) <= kFailureMaxNodes;
+}
+
+int alg_limit_failure_known(const alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* a,
+                            const alg_expr_node* d, int depth, int pass) {
+    LimitScaleMemo* memo = g_cas.calculus.limit_scale_memo;
+    if (!memo || memo->failures.empty()) return 0;
+    const int nodes = alg_nodecount(f);
+    const std::array<int, 12> state = lf_state(depth, pass);
+    for (const LimitScaleMemo::Failure& failure : memo->failures)
+        if (failure.nodes == nodes && failure.state == state && alg_compare(failure.f, f) == 0 &&
+            alg_compare(failure.x, x) == 0 && alg_compare(failure.a, a) == 0 && alg_compare(failure.d, d) == 0) {
+            g_cas.calculus.limit_depth_stops += failure.stops;
+            return 1;
+        }
+    return 0;
+}
+
+void alg_limit_note_failure(const alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* a,
+                            const alg_expr_node* d, int depth, int pass, unsigned stops) {
+    LimitScaleMemo* memo = g_cas.calculus.limit_scale_memo;
+    if (!memo || memo->failures.size() >= LimitScaleMemo::kMaxFailures) return;
+    memo->failures.push_back({alg_copy(f), alg_copy(x), alg_copy(a), alg_copy(d), lf_state(depth, pass),
+                              alg_nodecount(f), stops});
 }
 
 LimitScaleMemoScope::LimitScaleMemoScope() : owner_(!g_cas.calculus.limit_scale_memo) {

@@ -13,6 +13,21 @@ struct alg_expr_node;
 // when the method does not apply or cannot be sure of its answer.
 alg_expr_node* alg_limit_by_growth_scales(const alg_expr_node* f, const alg_expr_node* x);
 
+// The failures of the limit dispatch (alg_limit_dispatch) kept by the
+// outermost scope below. A sum that defeats the rules comes back, the same
+// part in the same state, under each of the quotients the fallbacks try
+// (the dominant terms try every term): a failure met again is given again,
+// with the depth stops it counted, at once. 1 when f (borrowed) at a in
+// direction d failed before at this depth and pass.
+int alg_limit_failure_known(const alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* a,
+                            const alg_expr_node* d, int depth, int pass);
+// Notes that f (borrowed) failed there, having counted `stops` depth stops.
+void alg_limit_note_failure(const alg_expr_node* f, const alg_expr_node* x, const alg_expr_node* a,
+                            const alg_expr_node* d, int depth, int pass, unsigned stops);
+// The dispatch state a failure is kept under; also tells whether f is worth
+// keeping (small ones fail quickly anyway).
+bool alg_limit_failure_memo_on(const alg_expr_node* f);
+
 // Keeps, for its own life, the limits the method takes through the whole
 // driver, so that the parts met again (the same exponent's limit in each
 // rate, the same base's sign from each power, l'Hospital's steps asking

@@ -16,12 +16,23 @@ namespace {
 
 CasVariableState& prot_st() { return g_cas.variables; }
 
+// Whether two names are equal. The names are a letter or a few: a byte
+// loop answers them in fewer steps than the library's string compare,
+// whose set-up also varies with where the strings lie.
+bool prot_same_name(const char* a, const char* b) {
+    while (*a && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
 // (Out of line: an empty table is answered before its set-up.)
 [[gnu::noinline]] int prot_find(const char* name) {
     for (int i = 0; i < CAS_PROTECT_ENTRIES; ++i) {
         const CasProtectEntry& e = prot_st().protect[i];
         if (e.name[0] == 0) return -1;  // filled from the front without gaps
-        if (std::strcmp(e.name, name) == 0) return i;
+        if (prot_same_name(e.name, name)) return i;
     }
     return -1;
 }
@@ -61,7 +72,7 @@ void alg_increment_protection(const char* name) {
             e.count = 1;
             return;
         }
-        if (std::strcmp(e.name, name) == 0) {
+        if (prot_same_name(e.name, name)) {
             if (e.count == 255) do_error(4);
             ++e.count;
             return;

@@ -77,12 +77,14 @@ alg_expr_node* le_term_log(const alg_expr_node* t, const alg_expr_node* x, alg_e
     return sum;
 }
 
-// a*b^u + c*d^v = 0 in real mode, with -c/a positive, is u*ln(b) - v*ln(d)
-// - ln(-c/a) = 0: powers of different bases never merge into one kernel,
-// so without the logarithms the equation would only be solved numerically
-// and lose roots. Null when eq has not that shape.
+// a*b^u + c*d^v = 0, with -c/a positive, is u*ln(b) - v*ln(d) - ln(-c/a) = 0:
+// powers of different bases never merge into one kernel, so without the
+// logarithms the equation would only be solved numerically and lose roots.
+// With positive bases b^u is e^(u*ln(b)) for complex u too, so in complex
+// mode the logarithms give the principal roots, every real one among them,
+// as the inversion of a single power does. Null when eq has not that shape.
 alg_expr_node* le_two_power_logs(const alg_expr_node* eq, const alg_expr_node* x) {
-    if (get_complex_result_ok() || eq->tag != TAG_PLUS || eq->count != 2) return nullptr;
+    if (eq->tag != TAG_PLUS || eq->count != 2) return nullptr;
     alg_expr_node* a = alg_one();
     alg_expr_node* c = alg_one();
     alg_expr_node* left = le_term_log(eq->first, x, &a);

@@ -8,6 +8,8 @@ Rectangle {
     property real imageRatio: 1.0
     readonly property size coreSize: screen.sourceSize
 
+    function makeTextDrop() { screen.makeTextDrop() }
+
     function updateScreen(counter, changed) {
         visible = true
         if (changed & 1)

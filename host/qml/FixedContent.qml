@@ -15,6 +15,8 @@ Item {
         return Qt.size(452 * ratio, 1024 * ratio)
     }
 
+    function makeTextDrop() { screen.makeTextDrop() }
+
     function updateScreen(counter, changed) {
         if (changed & 1)
             screen.source = "image://qObjApp/" + counter

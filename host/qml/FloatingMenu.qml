@@ -162,10 +162,20 @@ ApplicationWindow {
         return Qt.size(Math.ceil(w), Math.ceil(h))
     }
 
+    // The height the window may grow to: down to its screen's free bottom.
+    // A menu taller than the room left is held below the bar and scrolls.
+    function roomBelow() {
+        var free = qObjApp.screenFreeRect(floating)
+        if (free.height <= 0)
+            return 16777215
+        return Math.max(barHeight, Math.floor(free.y + free.height - y))
+    }
+
     // Fixed size: the limits are opened before the size changes, so that no
     // window manager holds the window at the old size.
     function fitMenus() {
         var s = neededSize()
+        s.height = Math.min(s.height, roomBelow())
         if (s.width === width && s.height === height && minimumWidth === width && maximumHeight === height)
             return
         minimumWidth = 0
@@ -230,9 +240,41 @@ ApplicationWindow {
             m.implicitWidthChanged.connect(whileOpen(fitMenus))
             m.implicitHeightChanged.connect(whileOpen(fitMenus))
             m.closed.connect(whileOpen(menuClosed))
+            // A menu cut by the window's bottom keeps the bar's titles in
+            // sight, scrolls by the wheel while cut, and brings the entry
+            // the keys reach into view.
+            m.topMargin = Qt.binding(function() { return floating.barHeight })
+            m.contentItem.interactive = Qt.binding(function(list) {
+                return function() { return list.contentHeight > list.height + 0.5 }
+            }(m.contentItem))
+            m.currentIndexChanged.connect(whileOpen(function(menu) {
+                var before = -1
+                return function() {
+                    var i = menu.currentIndex
+                    // The menu's keys pass over disabled entries only: a
+                    // hidden one (an application this page does not offer)
+                    // is passed over too, in the keys' direction, or the
+                    // entry stays where it was.
+                    if (i >= 0 && menu.itemAt(i) && !menu.itemAt(i).visible && menu.visible) {
+                        var step = i > before ? 1 : -1
+                        var k = i
+                        while (k >= 0 && k < menu.count
+                               && !(menu.itemAt(k) && menu.itemAt(k).visible && menu.itemAt(k).enabled
+                                    && menu.itemAt(k).text !== undefined))
+                            k += step
+                        menu.currentIndex = k >= 0 && k < menu.count ? k : before
+                        return
+                    }
+                    before = i
+                    if (i >= 0)
+                        menu.contentItem.positionViewAtIndex(i, ListView.Contain)
+                }
+            }(m)))
             m.aboutToShow.connect(whileOpen(function(menu) {
                 return function() {
                     Menus.setEnabled(menu, !qObjApp.isCalcBusy())
+                    // A menu scrolled the last time opens at its top again.
+                    menu.contentItem.positionViewAtBeginning()
                     if (menu === windowMenu)
                         floating.greyRefusedModes()
                     if (menu === zoomMenu)

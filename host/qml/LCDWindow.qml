@@ -1,6 +1,5 @@
 import "mainPage"
 import QtQuick 2.15
-import QtQuick.Window 2.15
 import "data/const.js" as Const
 import "data/lcdwindowdata.js" as Data
 

@@ -270,6 +270,8 @@ Window {
         if (latePartsMade)
             return
         latePartsMade = true
+        if (mainView && mainView.makeTextDrop)
+            mainView.makeTextDrop()
         makeToolWindows()
     }
 
@@ -364,39 +366,22 @@ Window {
             source: "AboutDialog.qml"
         }
 
-        // Right click anywhere, and a touch held for a second without moving.
+        // Right click anywhere.
         MouseArea {
             anchors.fill: parent
             acceptedButtons: Qt.RightButton
             onClicked: page.popupMenu()
         }
-        MultiPointTouchArea {
+        // A touch held for a second asks for the menu too, and files
+        // dropped on the window are opened: made with the late parts.
+        Loader {
+            objectName: "holdAndDrop"
             anchors.fill: parent
-            mouseEnabled: false
-            maximumTouchPoints: 1
-            property point start: Qt.point(0, 0)
-            Timer { id: longPress; interval: 1000 }
-            property bool fired: false
-            Connections {
-                target: longPress
-                function onTriggered() { touchArea.fired = true }
-            }
-            id: touchArea
-            onPressed: {
-                start = Qt.point(touchPoints[0].x, touchPoints[0].y)
-                fired = false
-                longPress.restart()
-            }
-            onUpdated: {
-                var p = touchPoints[0]
-                if (Math.abs(p.x - start.x) > 5 || Math.abs(p.y - start.y) > 5)
-                    longPress.stop()
-            }
-            onReleased: {
-                longPress.stop()
-                if (fired)
-                    page.popupMenu()
-                fired = false
+            active: page.latePartsMade
+            source: "PageHoldAndDrop.qml"
+            onLoaded: {
+                item.menuAsked.connect(page.popupMenu)
+                item.filesDropped.connect(page.refreshTitle)
             }
         }
 
@@ -433,25 +418,6 @@ Window {
                 if (Qt.platform.os === "linux" && event.key === Qt.Key_Dead_Circumflex)
                     qObjApp.onKeyDown(event.key, event.modifiers, event.text)
                 event.accepted = true
-            }
-        }
-
-        // Files dropped on the window; text goes to the screen image, which
-        // takes it where it lies.
-        DropArea {
-            anchors.fill: parent
-            onEntered: {
-                if (drag.hasUrls) {
-                    drag.accepted = drag.urls.length > 0 && qObjApp.isDraggableFile(drag.urls[drag.urls.length - 1])
-                } else {
-                    drag.accepted = false
-                }
-            }
-            onDropped: {
-                if (drop.hasUrls) {
-                    qObjApp.onDropFiles(drop.urls)
-                    page.refreshTitle()
-                }
             }
         }
     }

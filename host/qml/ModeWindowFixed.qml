@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Window 2.15
 import "data/const.js" as Const
 
 // The fixed-size page: the whole calculator with its keypad, and the LCD

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Window 2.15
 import "data/const.js" as Const
 
 // The landscape page: the sideways 528 x 320 LCD at a fixed size.

@@ -319,6 +319,8 @@ protected:
     // itself reports no action back).
     void dropFiles(const QList<QUrl>& urls) {
         ASSERT_TRUE(hosttest::WaitWithEvents([] { return settled(); }));
+        // The page's drop targets come with its first frame's late parts.
+        ASSERT_TRUE(hosttest::WaitForLateParts(window));
         QMimeData data;
         data.setUrls(urls);
         const QPointF at = screen->mapToScene(QPointF(screen->width() / 2, screen->height() / 2));

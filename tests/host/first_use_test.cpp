@@ -102,6 +102,8 @@ protected:
     // from one point to another and dropped there.
     static void dragText(QQuickWindow* w, const QString& text, QPointF from, QPointF to) {
         ASSERT_TRUE(WaitWithoutEvents([] { return host_test::OffscreenProgram::settled(); }));
+        // The screen's drop target comes with the page's first frame's late parts.
+        ASSERT_TRUE(hosttest::WaitForLateParts(w));
         QMimeData data;
         data.setText(text);
         bool entered = false, dropped = false;

@@ -15,6 +15,8 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QStringList>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include <memory>
 #include <string>
@@ -28,6 +30,7 @@
 #include "WidgetProbe.h"
 #include "host/QuandrelTypedSettings.h"
 #include "host/QuandrelWindow.h"
+#include "host/ScreenFreeArea.h"
 #include "runtime/AppTable.h"
 #include "runtime/Singleton.h"
 
@@ -274,6 +277,174 @@ TEST_F(MenuWindows, QuittingWithAFloatingMenuOpenWritesNoQmlError) {
         for (const QString& line : output)
             if (line.contains(".qml") || line.contains("TypeError") || line.contains("ReferenceError")) qml << line;
         EXPECT_TRUE(qml.isEmpty()) << qPrintable(qml.join("\n"));
+    }
+}
+
+// The floating bar left near the bottom of a 1280x1024 screen: a menu
+// longer than the room below the bar grows the window only down to the
+// screen's bottom and scrolls there. Its last entry is brought into sight as
+// a user would, by the wheel (resizable) or by the arrow keys (landscape),
+// and a click on it opens the application it names. Submenus too: Window ▸
+// Palettes, whose last palette shows. The bar keeps its place throughout.
+TEST_F(MenuWindows, AMenuBelowTheBarNearTheScreensBottomScrollsToItsLastEntry) {
+    const QSize screenSize(1280, 1024);
+    struct Restore {
+        ~Restore() { SetScreenFreeAreaStandIn(QSize()); }
+    } restore;
+    SetScreenFreeAreaStandIn(screenSize);
+    const struct {
+        int mode;
+        int barY;
+        bool byWheel;
+    } cases[] = {{1, 700, true}, {2, 900, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode == 1 ? "resizable" : "landscape");
+        {
+            QuandrelSettingsPoint stored("WindowSettings2", "FloatingMenu",
+                                         QString(c.mode == 2 ? "Landscape." : "") + "position", QPoint(0, 0), false);
+            stored = QPoint(40, c.barY);
+        }
+        ASSERT_NO_FATAL_FAILURE(start(c.mode));
+        auto* floating = qobject_cast<QQuickWindow*>(floatingMenu());
+        ASSERT_NE(floating, nullptr);
+        ASSERT_TRUE(WaitWithEvents([&] { return floating->isVisible(); }));
+        const QPoint barAt = floating->position();
+        ASSERT_EQ(barAt.y(), c.barY);
+        const int barHeight = floating->height();
+        auto* bar = floating->findChild<QObject*>("floatingMenuBar");
+        ASSERT_NE(bar, nullptr);
+        const QRect screenRect(QPoint(0, 0), screenSize);
+        const QMargins frame = floating->frameMargins();
+
+        // The list of an open menu, the last entry it shows, and that entry
+        // whole in the list's sight and in the window.
+        auto listOf = [](QObject* menu) { return menu->property("contentItem").value<QQuickItem*>(); };
+        auto lastEntry = [](QObject* menu) {
+            QQuickItem* last = nullptr;
+            const int count = menu->property("count").toInt();
+            for (int k = 0; k < count; ++k) {
+                QQuickItem* item = nullptr;
+                QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, k));
+                if (item && item->isVisible() && item->height() > 0 && item->property("text").isValid()) last = item;
+            }
+            return last;
+        };
+        auto inSight = [&](QObject* menu, QQuickItem* entry) {
+            QQuickItem* list = listOf(menu);
+            const QRectF at = entry->mapRectToScene(QRectF(0, 0, entry->width(), entry->height()));
+            const QRectF seen = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+            return seen.adjusted(-0.5, -0.5, 0.5, 0.5).contains(at) &&
+                   QRectF(0, 0, floating->width(), floating->height()).contains(at);
+        };
+        // Notches of the wheel over the list's middle, or Down keys, until
+        // the entry is in sight (a bounded number: a list that does not
+        // move stops the search).
+        ulong wheelTime = 1000;
+        auto bringIntoSight = [&](QObject* menu, QQuickItem* entry, bool byWheel) {
+            for (int step = 0; step < 40 && !inSight(menu, entry); ++step) {
+                if (byWheel) {
+                    QQuickItem* list = listOf(menu);
+                    const QPointF mid = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+                    // A turn of the wheel by four notches, some time apart as
+                    // a hand turns it.
+                    for (int notch = 0; notch < 4; ++notch) {
+                        QWheelEvent wheel(mid, floating->mapToGlobal(mid.toPoint()), QPoint(), QPoint(0, -120),
+                                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                        wheelTime += 40;
+                        wheel.setTimestamp(wheelTime);
+                        QCoreApplication::sendEvent(floating, &wheel);
+                    }
+                    WaitWithEvents([&] { return !list->property("moving").toBool(); }, 1000);
+                } else {
+                    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                        QKeyEvent key(type, Qt::Key_Down, Qt::NoModifier);
+                        QCoreApplication::sendEvent(floating, &key);
+                    }
+                    QCoreApplication::processEvents();
+                    // Each key reaches an entry the menu shows.
+                    QQuickItem* current = nullptr;
+                    QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, current),
+                                              Q_ARG(int, menu->property("currentIndex").toInt()));
+                    EXPECT_TRUE(current && current->isVisible())
+                        << "Down reaches a hidden entry: "
+                        << (current ? qPrintable(current->objectName()) : "none");
+                }
+            }
+            return inSight(menu, entry);
+        };
+        auto withinScreen = [&] {
+            const QRect outer = floating->geometry().marginsAdded(frame);
+            EXPECT_TRUE(screenRect.contains(outer))
+                << "the window reaches " << outer.bottom() << " on a screen of " << screenSize.height();
+        };
+
+        // Applications: its last entry opens its application on the LCD.
+        auto* applications = floating->findChild<QObject*>("floatingApplications");
+        ASSERT_NE(applications, nullptr);
+        floating->requestActivate();
+        QQuickItem* title = nullptr;
+        QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem*, title), Q_ARG(int, 2));
+        ASSERT_NO_FATAL_FAILURE(clickMenuItem(title));
+        ASSERT_TRUE(WaitWithEvents([&] { return applications->property("opened").toBool(); }));
+        WaitWithEvents([] { return false; }, 50);
+        withinScreen();
+        QQuickItem* last = lastEntry(applications);
+        ASSERT_NE(last, nullptr);
+        const int app = last->objectName().mid(5).toInt();
+        ASSERT_GT(app, 0) << qPrintable(last->objectName());
+        ASSERT_TRUE(bringIntoSight(applications, last, c.byWheel))
+            << qPrintable(last->property("text").toString()) << " stays out of sight";
+        const QImage before = lcd();
+        ASSERT_NO_FATAL_FAILURE(clickMenuItem(last));
+        EXPECT_TRUE(WaitWithEvents([&] { return appTableState().OpenedApp == app && settled() && lcd() != before; }, 10000))
+            << "application " << app << " does not open";
+        EXPECT_TRUE(WaitWithEvents([&] { return openMenus().empty() && floating->height() == barHeight; }));
+        EXPECT_EQ(floating->position(), barAt);
+        // Opened again, it shows its first entry, not where it was left.
+        floating->requestActivate();
+        ASSERT_NO_FATAL_FAILURE(clickMenuItem(title));
+        ASSERT_TRUE(WaitWithEvents([&] { return applications->property("opened").toBool(); }));
+        QQuickItem* first = findItem(floating->contentItem(), "fmApp0");
+        ASSERT_NE(first, nullptr);
+        EXPECT_TRUE(WaitWithEvents([&] { return inSight(applications, first); }, 500)) << "it opens scrolled";
+        // Its title again closes it.
+        ASSERT_NO_FATAL_FAILURE(clickMenuItem(title));
+        EXPECT_TRUE(WaitWithEvents([&] { return openMenus().empty() && floating->height() == barHeight; }, 2000));
+
+        if (c.mode == 1) {
+            // Window ▸ Palettes ▸ its last palette.
+            auto* windowMenu = floating->findChild<QObject*>("floatingWindow");
+            auto* palettes = floating->findChild<QObject*>("fmPalettes");
+            ASSERT_NE(windowMenu, nullptr);
+            ASSERT_NE(palettes, nullptr);
+            floating->requestActivate();
+            QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem*, title), Q_ARG(int, 3));
+            ASSERT_NO_FATAL_FAILURE(clickMenuItem(title));
+            ASSERT_TRUE(WaitWithEvents([&] { return windowMenu->property("opened").toBool(); }));
+            QQuickItem* opener = submenuOpener(floating->contentItem(), palettes);
+            ASSERT_NE(opener, nullptr);
+            ASSERT_TRUE(bringIntoSight(windowMenu, opener, true)) << "Palettes stays out of sight";
+            ASSERT_NO_FATAL_FAILURE(clickMenuItem(opener));
+            ASSERT_TRUE(WaitWithEvents([&] { return palettes->property("opened").toBool(); }));
+            WaitWithEvents([] { return false; }, 50);
+            withinScreen();
+            QQuickItem* lastPalette = lastEntry(palettes);
+            ASSERT_NE(lastPalette, nullptr);
+            EXPECT_EQ(lastPalette->objectName(), "fmPalette6");
+            ASSERT_TRUE(bringIntoSight(palettes, lastPalette, true)) << "the last palette stays out of sight";
+            ASSERT_NO_FATAL_FAILURE(clickMenuItem(lastPalette));
+            QQuickWindow* shown = nullptr;
+            EXPECT_TRUE(WaitWithEvents([&] {
+                for (QWindow* w : QGuiApplication::topLevelWindows())
+                    if (w->isVisible() && w->objectName() == "palette6")
+                        shown = qobject_cast<QQuickWindow*>(w);
+                return shown != nullptr;
+            })) << "the palette does not show";
+            EXPECT_TRUE(WaitWithEvents([&] { return openMenus().empty() && floating->height() == barHeight; }));
+            EXPECT_EQ(floating->position(), barAt);
+        }
+        ASSERT_TRUE(shell.ShutDown());
+        SetQuandrelRunning(1);
     }
 }
 

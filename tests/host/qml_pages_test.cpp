@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QDragEnterEvent>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -26,6 +29,7 @@
 #include "host/QuandrelData.h"
 #include "host/QuandrelSettings.h"
 #include "host/QuandrelTypedSettings.h"
+#include "host/QuandrelView.h"
 #include "host/ScreenFreeArea.h"
 #include "runtime/Singleton.h"
 
@@ -645,6 +649,51 @@ TEST_F(QmlPages, ADoubleClickOnAToolbarButtonIsOneClick) {
     QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &release);
     EXPECT_NE(app->isKeypadShowing(), shown);
+}
+
+// Drops from other programs once the page's first frame with the screen is
+// shown (the drop targets are made after it), in every page: a document
+// dragged onto the window is taken and a text file refused; a text dragged
+// onto the screen image is handed to the calculator.
+TEST_F(QmlPages, DropsReachThePageAndTheScreenAfterTheFirstFrame) {
+    const QDir home(host_test::useHomeFolder());
+    for (int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        TearDown();
+        SetUp();
+        store("Settings2", "App", "LastActiveWindow", mode);
+        load();
+        QQuickWindow* w = page();
+        ASSERT_NE(w, nullptr);
+        Singleton<QmlInvoker>::Instance()->UpdateScreen();
+        ASSERT_TRUE(hosttest::WaitForLateParts(w));
+        // (The resizable page hides its screen once it reports its size,
+        // until the calculator's picture at that size comes.)
+        Singleton<QmlInvoker>::Instance()->UpdateScreen();
+        QQuickItem* screen = item("coreImage");
+        ASSERT_NE(screen, nullptr);
+        const QPoint onScreen = centreOf(screen).toPoint();
+
+        struct Case { QString file; bool taken; };
+        for (const Case& c : {Case{home.filePath("drop.vqd"), true}, Case{home.filePath("notes.txt"), false}}) {
+            QMimeData files;
+            files.setUrls({QUrl::fromLocalFile(c.file)});
+            QDragEnterEvent enter(onScreen, Qt::CopyAction, &files, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(w, &enter);
+            EXPECT_EQ(enter.isAccepted(), c.taken) << qPrintable(c.file);
+            QDragLeaveEvent leave;
+            QCoreApplication::sendEvent(w, &leave);
+        }
+
+        QMimeData text;
+        text.setText("5");
+        QDragEnterEvent enter(onScreen, Qt::CopyAction, &text, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        EXPECT_TRUE(Singleton<QuandrelView>::Instance()->IsDropTargetActive());
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(w, &leave);
+    }
 }
 
 }  // namespace qml_pages_test

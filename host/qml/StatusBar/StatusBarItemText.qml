@@ -18,12 +18,8 @@ Item {
         anchors.rightMargin: Data.TextRightMargin
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
-        font.family: qObjApp.getDefaultFontFamily()
-        // The default font may be given in points only; it then stays as is.
-        Component.onCompleted: {
-            var size = qObjApp.getDefaultFontPixelSize()
-            if (size > 0)
-                font.pixelSize = size
-        }
+        // A text's own font is the desktop's default, family and size: set
+        // here by name, the loader thread built the whole font value type
+        // (0.3 M instructions) before the first frame.
     }
 }

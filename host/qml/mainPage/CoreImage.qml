@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Window 2.15
 import Quandrel.Screen 1.0
 
 // The calculator's screen image (a new frame repaints only the parts of
@@ -53,41 +52,17 @@ ScreenPicture {
         onWheel: qObjApp.onMouseWheel(core.clampedPoint(wheel.angleDelta.x, wheel.angleDelta.y))
     }
 
-    // Text from another program (files go to the page). A drag that began
-    // on this screen is not taken back.
-    DropArea {
+    // Text from another program (files go to the page): made with the
+    // page's late parts, after the first frame.
+    function makeTextDrop() { textDrop.active = true }
+    Loader {
         id: textDrop
-        objectName: "screenTextDrop"
         x: pen.x
         y: pen.y
         width: pen.width
         height: pen.height
-        property bool carriesText: false
-
-        onEntered: {
-            carriesText = !drag.hasUrls && drag.hasText && drag.text.length > 0 && qObjApp.isDraggableText()
-            drag.accepted = carriesText
-            if (carriesText)
-                qObjApp.onDropTextEnter(drag.text, core.clampedPoint(drag.x, drag.y))
-        }
-        onPositionChanged: {
-            if (carriesText && qObjApp.isDraggableText())
-                qObjApp.onDropTextOver(core.screenPoint(drag.x, drag.y))
-        }
-        onDropped: {
-            if (!carriesText)
-                return
-            carriesText = false
-            qObjApp.onDropText(core.clampedPoint(drop.x, drop.y))
-            drop.acceptProposedAction()
-            var w = core.Window.window
-            if (w)
-                w.requestActivate()
-        }
-        onExited: {
-            if (carriesText)
-                qObjApp.onDropExit()
-            carriesText = false
-        }
+        active: false
+        source: "ScreenTextDrop.qml"
+        onLoaded: item.core = core
     }
 }

@@ -281,6 +281,13 @@ TEST_F(Solve, PowersOfTwoBases) {
               " (* 1/2 (#19 2) (^ (#19 3) -1)))))");
     // The sides have opposite signs for every real x.
     EXPECT_EQ(Entry("solve(5^x=-3*2^x,x)"), "(#83)");
+    // Complex mode takes the same logarithms for the principal roots: the
+    // numeric fallback lost x = -1.6075 and answered exact lines in decimals.
+    ExpectPrinted({
+        {"solve(5^(x/2)-2^(3/x)=0,x)", "{x=-(6*ln(2))^(1/2)/(ln(5))^(1/2),x=(6*ln(2))^(1/2)/(ln(5))^(1/2)}", nullptr,
+         "{x=-1.607500964,x=1.607500964}", nullptr},
+        {"solve(2^(x+1)=3^x,x)", "{x=ln(2)/(ln(3)-ln(2))}", nullptr, "{x=1.709511291}", nullptr},
+    });
 }
 
 // sinh and cosh of one argument are powers of e: cosh(u) + sinh(u) = e^u.
