@@ -15,6 +15,7 @@
 #include "apps/main/RUNCASModuleWindow.h"
 #include "apps/system/setup/SETupBFMain.h"
 #include "apps/system/setup/SETupGFMain.h"
+#include "apps/system/setup/SETupGeometry.h"
 #include "runtime/AppTable.h"
 #include "runtime/HandOver.h"
 #include "system/Messages.h"
@@ -279,6 +280,80 @@ TEST_F(SetupDialogs, GraphFormatShowsTheSummaryTableLabel) {
     })) << "the Special page";
     EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), label, expected.c_str(), font); }))
         << "the label does not read " << expected;
+}
+
+// The geometry format dialog, opened from Geometry's set-up menu, draws its
+// preview on the LCD: the frame round it and the right angle written as the
+// lists choose; Radian picked in the Measure Angle list writes it anew.
+TEST_F(SetupDialogs, GeometryFormatDrawsItsPreview) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(widgetprobe::OpenFromLauncher("GEOMETRY", 7, [&](KitPoint p) { tap(p); }));
+    KitRect menu;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        menu = Parked([](KitPresentationManager* pm) {
+            KitThing* bar = FindVisible(pm, [](KitThing* t) { return t->type == KitMenuBar::TypeBar; });
+            KitMenuButton* first = bar ? static_cast<KitMenuBar*>(bar)->FirstEntry() : nullptr;
+            return first ? first->fullRect : KitRect();
+        });
+        return host_test::OffscreenProgram::settled() && appTableState().OpenedApp == 7 && Found(menu);
+    })) << "Geometry and its menu bar";
+    tap(Centre(menu));
+    KitRect item;
+    ASSERT_TRUE(WaitWithEvents([&] {
+        item = Parked([](KitPresentationManager* pm) {
+            KitThing* t = FindVisible(pm, [](KitThing* c) { return c->id == 1953 && c->type != 0; });
+            return t ? t->fullRect : KitRect();
+        });
+        return host_test::OffscreenProgram::settled() && Found(item);
+    })) << "Geometry Format in the set-up menu";
+    tap(Centre(item));
+
+    const auto dialog = [](KitPresentationManager* pm) {
+        return static_cast<SETupGeometry*>(
+            FindVisible(pm, [](KitThing* t) { return dynamic_cast<SETupGeometry*>(t) != nullptr; }));
+    };
+    // The preview as the dialog holds it: its area, the angle text and the
+    // Measure Angle list's place.
+    KitRect preview, angleBox;
+    std::string angle;
+    const auto read = [&] {
+        preview = Parked([&](KitPresentationManager* pm) {
+            SETupGeometry* d = dialog(pm);
+            if (!d || d->Box(2)->isOpen) return KitRect();
+            angle = d->AngleText();
+            angleBox = d->Box(2)->fullRect;
+            return d->PreviewArea();
+        });
+        return host_test::OffscreenProgram::settled() && Found(preview);
+    };
+    ASSERT_TRUE(WaitWithEvents(read)) << "the geometry format dialog";
+    ASSERT_EQ(angle, "90.00");  // Degree and Fix 2, the defaults
+    EXPECT_TRUE(WaitWithEvents([&] { return widgetprobe::LcdCellTopEdgeDark(lcd(), preview); }))
+        << "no frame round the preview";
+    EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), preview, angle.c_str(), nullptr); }))
+        << "the preview does not read " << angle;
+
+    // The arrow at the list's right end opens it; Radian is its first entry.
+    tap(KitPoint(static_cast<short>(angleBox.right - 13), static_cast<short>(angleBox.top + 12)));
+    KitRect entry;
+    const std::string radian = GetLangText(257);
+    ASSERT_TRUE(WaitWithEvents([&] {
+        entry = Parked([&](KitPresentationManager* pm) {
+            SETupGeometry* d = dialog(pm);
+            if (!d || !d->Box(2)->isOpen) return KitRect();
+            KitThing* e = FindVisible(d->Box(2), [&](KitThing* t) {
+                auto* p = dynamic_cast<KitComboBoxItemPrompt*>(t);
+                return p && p->GetText() && p->GetText() == radian;
+            });
+            return e ? e->fullRect : KitRect();
+        });
+        return host_test::OffscreenProgram::settled() && Found(entry);
+    })) << "the Measure Angle list";
+    tap(Centre(entry));
+    ASSERT_TRUE(WaitWithEvents([&] { return read() && angle != "90.00"; })) << "Radian is not taken";
+    EXPECT_TRUE(WaitWithEvents([&] { return LcdShowsText(lcd(), preview, angle.c_str(), nullptr); }))
+        << "the preview does not read " << angle;
+    EXPECT_FALSE(LcdShowsText(lcd(), preview, "90.00", nullptr));
 }
 
 } // namespace setup_dialogs_test

@@ -87,11 +87,18 @@ void SETupGeometry::SetAngleDisplayString() {
 }
 
 void SETupGeometry::Draw() {
-    SetupDialog::Draw();
     KitScreen* screen = Screen();
-    if (!screen || !IsVisible())
+    if (!screen)
         return;
+    // One pass over the dialog and its preview: the dialog's own pass ends
+    // the area to draw, so a preview drawn after it would not reach the
+    // screen.
     screen->BeginDraw(this);
+    SetupDialog::Draw();
+    if (!IsVisible()) {
+        screen->EndDraw();
+        return;
+    }
     KitColor ink(0x0000, 0xFFFF);
     screen->Rectangle(this, preview, ink, 1, 0, 0);
     // The chosen grid, axes and function angle as small pictures: dots or
@@ -142,17 +149,31 @@ void SETupGeometry::ShowDefaults() {
     SetAngleDisplayString();
 }
 
+// The whole dialog drawn again, its area made the area to draw first.
+void SETupGeometry::Redraw() {
+    KitScreen* screen = Screen();
+    if (!screen || !IsVisible())
+        return;
+    screen->Invalidate(fullRect);
+    Draw();
+}
+
 unsigned short SETupGeometry::Message(const KitMessage& m) {
     if (m.type == SignalType(1083, 13) || m.type == SignalType(1087, 13) || m.type == SignalType(1088, 13)) {
         SetAngleDisplayString();
-        if (IsVisible())
-            Draw();
+        Redraw();
         return 0;
     }
     if (m.type == SignalType(DefaultId)) {
         const unsigned short r = SetupDialog::Message(m);
-        if (IsVisible())
-            Draw();
+        Redraw();
+        return r;
+    }
+    // The axes, grid and sine pictures are the dialog's own drawing, so a
+    // new choice in their lists draws the preview again.
+    if (m.type == SignalType(1084, 13) || m.type == SignalType(1085, 13) || m.type == SignalType(1086, 13)) {
+        const unsigned short r = SetupDialog::Message(m);
+        Redraw();
         return r;
     }
     return SetupDialog::Message(m);

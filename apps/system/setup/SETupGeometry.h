@@ -29,6 +29,8 @@ public:
     const KitRect& PreviewArea() const { return preview; }
 
 private:
+    void Redraw();
+
     obcd rightAngle[3];
     std::string angleText;
     std::string lengthText;
