@@ -553,6 +553,9 @@ TEST_F(ShellLanguages, EveryTextOfTheBarsAndMenusIsTranslatedAndWhole) {
             unload();
             // Each page at the size a first start gives it.
             host_test::resetShellState();
+            // The reset forgets the screen the fixture gives: a menu is
+            // walked whole here, not cut by a small screen's bottom.
+            SetScreenFreeAreaStandIn(QSize(3840, 2160));
             load(mode);
             QQuickWindow* w = page();
             ASSERT_NE(w, nullptr);
