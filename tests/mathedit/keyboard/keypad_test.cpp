@@ -69,7 +69,12 @@ TEST(Keypad, PagesAndTabs) {
 // is cut at both sides: fewer of its pixels reach the screen than the same
 // text drawn in the open shows.
 TEST(Keypad, TabTextsFitTheirTabsInEveryLanguage) {
-    const int before = Qd_GetLangNo();
+    // The language is put back however the test ends; a process that never
+    // set one (-1) reads the English table, as after English is set.
+    struct LanguageBack {
+        int before = Qd_GetLangNo();
+        ~LanguageBack() { Qd_SetLangNo(before >= 0 ? before : 1); }
+    } languageBack;
     const char* const names[5] = {"German", "English", "Spanish", "French", "Finnish"};
     for (int language = 0; language < 5; ++language) {
         SCOPED_TRACE(names[language]);
@@ -112,7 +117,6 @@ TEST(Keypad, TabTextsFitTheirTabsInEveryLanguage) {
             }
         }
     }
-    Qd_SetLangNo(before);
 }
 
 // Guards the manager's helpers: the keypad rectangle around an application
